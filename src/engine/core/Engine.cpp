@@ -1,0 +1,583 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+std::unique_ptr<Engine>& Current() {
+  static std::unique_ptr<Engine> current;
+  return current;
+}
+
+std::map<std::string, std::function<void()>, std::less<>>& SceneBuilders() {
+  static std::map<std::string, std::function<void()>, std::less<>> builders;
+  return builders;
+}
+
+// Waits on float frame times: a wait of 1 s over 60 frames of 1/60 s must end on the 60th frame.
+constexpr double kTimeEpsilon = 1e-6;
+
+void CollectSubtree(GameObject* object, std::vector<GameObject*>& out) {
+  out.push_back(object);
+  for (Transform* child : object->GetTransform()->Children()) CollectSubtree(child->GetGameObject(), out);
+}
+
+}  // namespace
+
+Engine& Engine::Get() {
+  auto& current = Current();
+  if (!current) current = std::make_unique<Engine>();
+  return *current;
+}
+
+void Engine::Reset() {
+  auto& current = Current();
+  if (current) current->Shutdown();
+  current.reset();
+  current = std::make_unique<Engine>();
+}
+
+Engine::Engine() = default;
+Engine::~Engine() { Shutdown(); }
+
+void Engine::Shutdown() {
+  // Sequences first: their locals may call into systems (a web awaiter cancels its request).
+  for (auto& sequence : sequences) {
+    if (!sequence->dead && sequence->handle) sequence->handle.destroy();
+    sequence->dead = true;
+  }
+  sequences.clear();
+  timedCalls.clear();
+  for (auto& object : objects) {
+    object->destroyed = true;
+    for (auto& component : object->components) {
+      component->destroyed = true;
+      component->owner = nullptr;
+    }
+  }
+  // Break parent/child links before the objects go, so nothing walks a freed transform.
+  for (auto& object : objects) {
+    object->transform->parent = nullptr;
+    object->transform->children.clear();
+  }
+  behaviours.clear();
+  pendingAwake.clear();
+  startQueue.clear();
+  destroyQueue.clear();
+  componentDestroyQueue.clear();
+  objects.clear();
+  for (auto& list : phaseSystems) list.clear();
+  systems.clear();
+  pendingScene.reset();
+}
+
+// ---- frame ----
+
+void Engine::Tick(float dt) {
+  if (dt < 0.f) dt = 0.f;
+  unscaledDeltaTime = dt;
+  deltaTime = dt * timeScale;
+  time += deltaTime;
+  unscaledTime += dt;
+  ++frameCount;
+  Clock::AdvanceWithFrame(dt);
+
+  RunStarts();
+  RunPhase(FramePhase::Triggers);
+  RunPhase(FramePhase::Tweens);
+  for (std::size_t i = 0, n = behaviours.size(); i < n; ++i) {
+    Behaviour* b = behaviours[i];
+    if (b->started && b->enabledHookCalled && !b->IsDestroyed()) b->Update();
+  }
+  RunPhase(FramePhase::Animations);
+  RunPhase(FramePhase::Web);
+  RunSequences();
+  RunTimedCalls();
+  for (std::size_t i = 0, n = behaviours.size(); i < n; ++i) {
+    Behaviour* b = behaviours[i];
+    if (b->started && b->enabledHookCalled && !b->IsDestroyed()) b->LateUpdate();
+  }
+  EndOfFrame();
+  RunPhase(FramePhase::Draw);
+  Input::EndFrame();
+}
+
+void Engine::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system) {
+  unsigned phases = system->Phases();
+  for (unsigned p = 0; p < kFramePhaseCount; ++p) {
+    if (phases & (1u << p)) phaseSystems[p].push_back(system.get());
+  }
+  systems.emplace_back(type, std::move(system));
+}
+
+void Engine::RunPhase(FramePhase phase) {
+  auto& list = phaseSystems[static_cast<unsigned>(phase)];
+  for (std::size_t i = 0; i < list.size(); ++i) list[i]->Step(phase);
+}
+
+void Engine::RunStarts() {
+  if (startQueue.empty()) return;
+  std::vector<Behaviour*> batch;
+  batch.swap(startQueue);
+  for (Behaviour* b : batch) {
+    b->startQueued = false;
+    if (b->IsDestroyed() || b->started) continue;
+    if (!b->enabledHookCalled) continue;  // disabled since; queued again on its next enable
+    b->started = true;
+    b->Start();
+  }
+}
+
+// ---- objects ----
+
+void Engine::Register(std::shared_ptr<GameObject> object) { objects.push_back(std::move(object)); }
+
+void Engine::OnComponentAdded(Component* component) {
+  if (creationDepth > 0) {
+    pendingAwake.push_back(component);
+    return;
+  }
+  if (component->owner && component->owner->ActiveInHierarchy()) Awaken(component);
+}
+
+void Engine::EndCreation() {
+  if (--creationDepth > 0) return;
+  creationDepth = 0;
+  // Awake may create objects (they awake on their own); keep going until nothing is pending.
+  std::vector<Component*> batch;
+  batch.swap(pendingAwake);
+  for (Component* c : batch) {
+    if (!c->IsDestroyed() && c->owner && c->owner->ActiveInHierarchy()) Awaken(c);
+  }
+}
+
+void Engine::Awaken(Component* component) {
+  if (component->awakeCalled) return;
+  component->awakeCalled = true;
+  auto* b = dynamic_cast<Behaviour*>(component);
+  if (!b) return;
+  behaviours.push_back(b);
+  b->Awake();
+  if (b->enabled && !b->IsDestroyed() && b->owner && b->owner->ActiveInHierarchy()) CallEnable(b);
+}
+
+void Engine::CallEnable(Behaviour* b) {
+  if (b->enabledHookCalled) return;
+  b->enabledHookCalled = true;
+  b->OnEnable();
+  if (!b->started && !b->startQueued) {
+    b->startQueued = true;
+    startQueue.push_back(b);
+  }
+}
+
+void Engine::CallDisable(Behaviour* b) {
+  if (!b->enabledHookCalled) return;
+  b->enabledHookCalled = false;
+  b->OnDisable();
+}
+
+void Engine::OnActiveChanged(GameObject* object) {
+  Transform* parent = object->transform->Parent();
+  bool parentActive = !parent || (parent->GetGameObject() && parent->GetGameObject()->ActiveInHierarchy());
+  RefreshActive(object, parentActive);
+}
+
+void Engine::RefreshActive(GameObject* object, bool parentActive) {
+  bool now = parentActive && object->activeSelf;
+  bool changed = now != object->activeInHierarchy;
+  object->activeInHierarchy = now;
+  if (changed && creationDepth == 0) {
+    // Copy: hooks may add components to this object.
+    auto components = object->components;
+    for (auto& c : components) {
+      if (c->IsDestroyed()) continue;
+      if (now) {
+        if (!c->awakeCalled) {
+          Awaken(c.get());
+        } else if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->enabled) {
+          CallEnable(b);
+        }
+      } else if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+        CallDisable(b);
+        StopSequencesOf(b);
+      }
+    }
+  }
+  auto children = object->transform->Children();
+  for (Transform* child : children) {
+    if (GameObject* go = child->GetGameObject()) RefreshActive(go, now);
+  }
+}
+
+void Engine::OnEnabledChanged(Behaviour* b) {
+  if (!b->awakeCalled || !b->owner || !b->owner->ActiveInHierarchy() || creationDepth > 0) return;
+  if (b->enabled) {
+    CallEnable(b);
+  } else {
+    CallDisable(b);
+  }
+}
+
+GameObject* Engine::FindWithTag(std::string_view tag) const {
+  for (const auto& object : objects) {
+    if (!object->IsDestroyed() && object->ActiveInHierarchy() && object->tag == tag) return object.get();
+  }
+  return nullptr;
+}
+
+std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) const {
+  std::vector<GameObject*> found;
+  for (const auto& object : objects) {
+    if (!object->IsDestroyed() && object->ActiveInHierarchy() && object->tag == tag) found.push_back(object.get());
+  }
+  return found;
+}
+
+GameObject* Engine::Find(std::string_view name) const {
+  for (const auto& object : objects) {
+    if (!object->IsDestroyed() && object->ActiveInHierarchy() && object->name == name) return object.get();
+  }
+  return nullptr;
+}
+
+void Engine::Destroy(GameObject* object, float delay) {
+  if (!object || object->IsDestroyed()) return;
+  destroyQueue.push_back(PendingDestroy{Ref<GameObject>(object), time + std::max(0.f, delay)});
+}
+
+void Engine::Destroy(Component* component) {
+  if (!component || component->IsDestroyed()) return;
+  if (dynamic_cast<Transform*>(component)) {
+    Log::Error("engine: a Transform cannot be destroyed on its own; destroy its object");
+    return;
+  }
+  componentDestroyQueue.push_back(Ref<Component>(component));
+}
+
+void Engine::DontDestroyOnLoad(GameObject* object) {
+  if (!object) return;
+  object->transform->Root()->GetGameObject()->persistent = true;
+}
+
+void Engine::EndOfFrame() {
+  // Destroys may queue further destroys from OnDestroy; a bounded number of passes keeps a
+  // misbehaving hook from spinning the frame.
+  for (int pass = 0; pass < 16 && (!destroyQueue.empty() || !componentDestroyQueue.empty()); ++pass) {
+    std::vector<Ref<Component>> components;
+    components.swap(componentDestroyQueue);
+    for (auto& ref : components) {
+      if (Component* c = ref.Get()) DestroyComponentNow(c);
+    }
+    std::vector<PendingDestroy> due;
+    std::vector<PendingDestroy> later;
+    for (auto& pending : destroyQueue) {
+      (pending.due <= time + kTimeEpsilon ? due : later).push_back(std::move(pending));
+    }
+    destroyQueue = std::move(later);
+    if (due.empty()) break;
+    for (auto& pending : due) {
+      if (GameObject* object = pending.object.Get()) DestroyNow(object);
+    }
+  }
+  if (anyDestroyed) Compact();
+  if (pendingScene) LoadPendingSceneNow();
+}
+
+void Engine::DestroyNow(GameObject* object) {
+  if (object->IsDestroyed()) return;
+  std::vector<GameObject*> subtree;
+  CollectSubtree(object, subtree);
+  for (GameObject* go : subtree) {
+    auto components = go->components;
+    for (auto& c : components) {
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) CallDisable(b);
+    }
+  }
+  for (GameObject* go : subtree) {
+    auto components = go->components;
+    for (auto& c : components) {
+      auto* b = dynamic_cast<Behaviour*>(c.get());
+      if (b && b->awakeCalled && !b->IsDestroyed()) b->OnDestroy();
+    }
+  }
+  for (GameObject* go : subtree) {
+    go->destroyed = true;
+    for (auto& c : go->components) {
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+        StopSequencesOf(b);
+        CancelTimedCalls(b, std::nullopt);
+      }
+      c->destroyed = true;
+    }
+  }
+  object->transform->Detach();
+  anyDestroyed = true;
+}
+
+void Engine::DestroyComponentNow(Component* component) {
+  GameObject* owner = component->owner;
+  if (auto* b = dynamic_cast<Behaviour*>(component)) {
+    CallDisable(b);
+    if (b->awakeCalled) b->OnDestroy();
+    StopSequencesOf(b);
+    CancelTimedCalls(b, std::nullopt);
+  }
+  component->destroyed = true;
+  anyDestroyed = true;
+  if (owner) {
+    // Keep it alive until compaction has dropped it from the behaviour lists.
+    auto& list = owner->components;
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == component; });
+    if (it != list.end()) {
+      orphans.push_back(*it);
+      list.erase(it);
+    }
+  }
+  component->owner = nullptr;
+}
+
+void Engine::Compact() {
+  anyDestroyed = false;
+  std::erase_if(behaviours, [](Behaviour* b) { return b->IsDestroyed(); });
+  std::erase_if(startQueue, [](Behaviour* b) { return b->IsDestroyed(); });
+  std::erase_if(pendingAwake, [](Component* c) { return c->IsDestroyed(); });
+  for (auto& object : objects) {
+    if (!object->destroyed) continue;
+    for (auto& c : object->components) c->owner = nullptr;
+    object->transform->parent = nullptr;
+    object->transform->children.clear();
+  }
+  std::erase_if(objects, [](const std::shared_ptr<GameObject>& o) { return o->destroyed; });
+  orphans.clear();
+}
+
+// ---- scenes ----
+
+void Engine::RegisterScene(std::string name, std::function<void()> builder) {
+  SceneBuilders()[std::move(name)] = std::move(builder);
+}
+
+bool Engine::HasScene(std::string_view name) { return SceneBuilders().find(name) != SceneBuilders().end(); }
+
+void Engine::LoadScene(std::string_view name) {
+  if (!HasScene(name)) {
+    Log::Error("engine: no scene named '" + std::string(name) + "'");
+    return;
+  }
+  pendingScene = std::string(name);
+}
+
+void Engine::LoadPendingSceneNow() {
+  if (!pendingScene) return;
+  std::string name = std::move(*pendingScene);
+  pendingScene.reset();
+  auto builder = SceneBuilders().find(name)->second;  // copy: a builder may register scenes
+  std::vector<GameObject*> roots;
+  for (auto& object : objects) {
+    if (!object->destroyed && !object->transform->Parent() && !object->persistent) roots.push_back(object.get());
+  }
+  for (GameObject* root : roots) DestroyNow(root);
+  destroyQueue.clear();
+  Compact();
+  activeScene = name;
+  BeginCreation();
+  builder();
+  EndCreation();
+}
+
+void Engine::QuitApplication() {
+  if (quitting) return;
+  quitting = true;
+  auto list = behaviours;
+  for (Behaviour* b : list) {
+    if (!b->IsDestroyed()) b->OnApplicationQuit();
+  }
+}
+
+// ---- sequences ----
+
+CoroutineHandle Engine::StartSequence(Behaviour* owner, Coroutine sequence) {
+  if (!owner || owner->IsDestroyed() || !owner->owner || !owner->owner->ActiveInHierarchy()) {
+    Log::Error("engine: a sequence cannot start on a destroyed or inactive object");
+    return {};
+  }
+  Coroutine::Handle handle = sequence.Release();
+  if (!handle) return {};
+  auto record = std::make_unique<Sequence>();
+  record->id = nextSequenceId++;
+  record->handle = handle;
+  record->owner = owner;
+  Sequence* raw = record.get();
+  sequences.push_back(std::move(record));
+  CoroutineHandle result{raw->id};
+  ResumeSequence(raw);
+  return result;
+}
+
+void Engine::ResumeSequence(Sequence* s) {
+  s->running = true;
+  s->handle.resume();
+  s->running = false;
+  if (s->handle.done() || s->stopRequested) {
+    s->handle.destroy();
+    s->dead = true;
+    // A parent awaiting this sequence goes on in the same frame, as if the child's steps were its own.
+    std::uint64_t finished = s->id;
+    for (std::size_t i = 0; i < sequences.size(); ++i) {
+      Sequence* waiter = sequences[i].get();
+      if (waiter->dead || waiter->running) continue;
+      WaitState& wait = waiter->handle.promise().wait;
+      if (wait.kind == WaitKind::Sequence && wait.sequence == finished && wait.frame < frameCount) {
+        wait.kind = WaitKind::Ready;
+        ResumeSequence(waiter);
+      }
+    }
+  }
+}
+
+void Engine::StopSequence(CoroutineHandle handle) {
+  if (!handle) return;
+  for (auto& s : sequences) {
+    if (s->id != handle.id || s->dead) continue;
+    if (s->running) {
+      s->stopRequested = true;
+    } else {
+      s->dead = true;
+      s->handle.destroy();
+    }
+    return;
+  }
+}
+
+void Engine::StopSequencesOf(const Behaviour* owner) {
+  for (std::size_t i = 0; i < sequences.size(); ++i) {
+    Sequence* s = sequences[i].get();
+    if (s->owner != owner || s->dead) continue;
+    if (s->running) {
+      s->stopRequested = true;
+    } else {
+      s->dead = true;
+      s->handle.destroy();  // may run awaiter destructors; they must not start sequences
+    }
+  }
+}
+
+bool Engine::IsSequenceRunning(CoroutineHandle handle) const {
+  if (!handle) return false;
+  for (const auto& s : sequences) {
+    if (s->id == handle.id) return !s->dead && !s->stopRequested;
+  }
+  return false;
+}
+
+std::size_t Engine::RunningSequenceCount() const {
+  std::size_t n = 0;
+  for (const auto& s : sequences) n += s->dead ? 0 : 1;
+  return n;
+}
+
+bool Engine::SequenceReady(const Sequence& s) const {
+  const WaitState& wait = s.handle.promise().wait;
+  if (wait.frame >= frameCount) return false;
+  switch (wait.kind) {
+    case WaitKind::Ready:
+    case WaitKind::NextFrame:
+      return true;
+    case WaitKind::ScaledTime:
+      return time + kTimeEpsilon >= wait.until;
+    case WaitKind::RealTime:
+      return unscaledTime + kTimeEpsilon >= wait.until;
+    case WaitKind::Until:
+      return !wait.predicate || wait.predicate();
+    case WaitKind::Sequence:
+      return !IsSequenceRunning(CoroutineHandle{wait.sequence});
+  }
+  return true;
+}
+
+void Engine::RunSequences() {
+  for (std::size_t i = 0, n = sequences.size(); i < n; ++i) {
+    Sequence* s = sequences[i].get();
+    if (s->dead || s->running) continue;
+    if (!SequenceReady(*s)) continue;
+    if (s->dead) continue;  // a predicate may have stopped it
+    WaitState& wait = s->handle.promise().wait;
+    wait.kind = WaitKind::Ready;
+    wait.predicate = nullptr;
+    ResumeSequence(s);
+  }
+  std::erase_if(sequences, [](const std::unique_ptr<Sequence>& s) { return s->dead; });
+}
+
+void BeginWait(Coroutine::Handle handle, WaitState wait) {
+  wait.frame = Engine::Get().frameCount;
+  handle.promise().wait = std::move(wait);
+}
+
+void WaitForSeconds::await_suspend(Coroutine::Handle handle) const {
+  BeginWait(handle, WaitState{.kind = WaitKind::ScaledTime, .until = Engine::Get().time + seconds});
+}
+
+void WaitForSecondsRealtime::await_suspend(Coroutine::Handle handle) const {
+  BeginWait(handle, WaitState{.kind = WaitKind::RealTime, .until = Engine::Get().unscaledTime + seconds});
+}
+
+void NextFrame::await_suspend(Coroutine::Handle handle) const {
+  BeginWait(handle, WaitState{.kind = WaitKind::NextFrame});
+}
+
+void WaitUntil::await_suspend(Coroutine::Handle handle) {
+  BeginWait(handle, WaitState{.kind = WaitKind::Until, .predicate = std::move(predicate)});
+}
+
+bool SequenceAwaiter::await_ready() const noexcept { return !Engine::Get().IsSequenceRunning(target); }
+
+void SequenceAwaiter::await_suspend(Coroutine::Handle handle) const {
+  BeginWait(handle, WaitState{.kind = WaitKind::Sequence, .sequence = target.id});
+}
+
+// ---- timed calls ----
+
+void Engine::AddTimedCall(Behaviour* owner, std::string_view name, float delay, float period) {
+  timedCalls.push_back(TimedCall{owner, std::string(name), time + std::max(0.f, delay),
+                                 period < 0.f ? -1.0 : std::max(1e-3, static_cast<double>(period)), frameCount,
+                                 false});
+}
+
+void Engine::CancelTimedCalls(const Behaviour* owner, std::optional<std::string_view> name) {
+  for (auto& call : timedCalls) {
+    if (call.owner == owner && (!name || call.name == *name)) call.dead = true;
+  }
+}
+
+bool Engine::HasTimedCall(const Behaviour* owner, std::string_view name) const {
+  for (const auto& call : timedCalls) {
+    if (!call.dead && call.owner == owner && call.name == name) return true;
+  }
+  return false;
+}
+
+void Engine::RunTimedCalls() {
+  for (std::size_t i = 0, n = timedCalls.size(); i < n; ++i) {
+    TimedCall& call = timedCalls[i];
+    if (call.dead || call.frame >= frameCount || time + kTimeEpsilon < call.due) continue;
+    const std::function<void()>* fn = call.owner->FindInvoke(call.name);
+    if (call.period < 0.0) {
+      call.dead = true;
+    } else {
+      call.due += call.period;
+    }
+    // The call may add timed calls and reallocate the list, so `call` is not used after this.
+    if (fn) (*fn)();
+  }
+  std::erase_if(timedCalls, [](const TimedCall& c) { return c.dead; });
+}
+
+}  // namespace engine
