@@ -10,6 +10,8 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/l10n/Localization.h"
+#include "engine/prefs/PlayerPrefs.h"
 
 namespace testing_world {
 
@@ -34,6 +36,8 @@ void TestWorld::SetUp() {
   engine::Log::Clear();
   engine::Clock::SetFixed(StartTime());
   engine::Random::InitState(12345);
+  engine::PlayerPrefs::OpenInMemory();
+  engine::Localization::Clear();
 }
 
 void TestWorld::TearDown() {

@@ -1,0 +1,61 @@
+#include "engine/prefs/PlayerPrefs.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+std::unique_ptr<SettingsStore>& Current() {
+  static std::unique_ptr<SettingsStore> store;
+  return store;
+}
+
+}  // namespace
+
+SettingsStore& PlayerPrefs::Store() {
+  auto& store = Current();
+  if (!store) store = std::make_unique<SettingsStore>();
+  return *store;
+}
+
+int PlayerPrefs::GetInt(std::string_view key) { return Store().GetInt(key); }
+void PlayerPrefs::SetInt(std::string_view key, int value) { Store().SetInt(key, value); }
+std::string PlayerPrefs::GetString(std::string_view key) { return Store().GetString(key); }
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
+bool PlayerPrefs::HasKey(std::string_view key) { return Store().HasKey(key); }
+void PlayerPrefs::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
+void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
+
+std::filesystem::path PlayerPrefs::DefaultPath() {
+  std::filesystem::path folder;
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) {
+    folder = data;
+  } else if (const char* home = std::getenv("HOME"); home && *home) {
+    folder = std::filesystem::path(home) / ".local" / "share";
+  } else {
+    return {};
+  }
+  return folder / "cats" / "settings.db";
+}
+
+void PlayerPrefs::Open(const std::filesystem::path& path) {
+  auto& store = Current();
+  store.reset();  // the old file is closed before the new one opens (they may be the same file)
+  if (path.empty()) {
+    Log::Error("prefs: no settings file given; settings are kept in memory for this run");
+    store = std::make_unique<SettingsStore>();
+  } else {
+    store = std::make_unique<SettingsStore>(path);
+  }
+  Log::Debug("prefs: store opened" + (store->FilePath().empty() ? std::string(" in memory")
+                                                                 : " at '" + store->FilePath().string() + "'"));
+}
+
+void PlayerPrefs::OpenInMemory() { Current() = std::make_unique<SettingsStore>(); }
+
+void PlayerPrefs::Close() { Current().reset(); }
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+// The game's settings store: integers and texts by key, e.g. PlayerPrefs::GetInt("Gold").
+// A static facade over one SettingsStore (see there for the contract: absent keys read 0 or the
+// empty text, every set is committed before it returns). Until Open or OpenInMemory is called, an
+// in-memory store is used, so calls never fail. Main thread only.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/prefs/SettingsStore.h"
+
+namespace engine {
+
+class PlayerPrefs {
+ public:
+  static int GetInt(std::string_view key);
+  static void SetInt(std::string_view key, int value);
+  static std::string GetString(std::string_view key);
+  static void SetString(std::string_view key, std::string_view value);
+  static bool HasKey(std::string_view key);
+  static void DeleteKey(std::string_view key);
+  static void DeleteAll();
+
+  // The player's store file: $XDG_DATA_HOME/cats/settings.db, else ~/.local/share/cats/settings.db;
+  // empty when neither variable is set.
+  static std::filesystem::path DefaultPath();
+  // Replaces the current store by the file at `path` (the app passes DefaultPath() or a path from
+  // its command line); an empty path gives an in-memory store.
+  static void Open(const std::filesystem::path& path);
+  // Replaces the current store by an empty in-memory one (the test world does this per test).
+  static void OpenInMemory();
+  // Closes the current store; a later call opens a fresh in-memory one.
+  static void Close();
+  static SettingsStore& Store();
+};
+
+}  // namespace engine

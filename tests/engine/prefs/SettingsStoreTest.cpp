@@ -1,0 +1,225 @@
+#include "engine/prefs/SettingsStore.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "TempFolder.h"
+
+namespace engine {
+namespace {
+
+class SettingsStoreTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(folder.path.empty());
+    Log::Clear();
+  }
+  std::filesystem::path DbPath() const { return folder.path / "data" / "settings.db"; }
+
+  TempFolder folder;
+};
+
+// Shaped like the saved hero roster: about 30 entries of a few fields each, a few KB in all.
+std::string RosterText() {
+  std::ostringstream text;
+  text << "{\"heroInfo\":[";
+  for (int i = 0; i < 30; ++i) {
+    text << (i ? "," : "") << "{\"level\":" << i + 1
+         << ",\"star\":2,\"idSkill_Lw\":-1,\"numberFragment\":7,\"maxFragment\":20,\"isUnlock\":true,"
+            "\"slot\":[8,0,14],\"isUnlockSkill\":false,\"buySkill\":[1,0,0,1,0]}";
+  }
+  text << "],\"idAvatar\":4,\"nameUser\":\"Mèo \\\"Boss\\\"\",\"pointPvP\":0}";
+  return text.str();
+}
+
+TEST_F(SettingsStoreTest, AbsentKeysReadDefaultsAndKindsDoNotMix) {
+  SettingsStore store;
+  EXPECT_EQ(store.GetInt("Gold"), 0);
+  EXPECT_EQ(store.GetString("UserName"), "");
+  EXPECT_FALSE(store.HasKey("Gold"));
+
+  store.SetString("NextDay", "-8585000000000000000");
+  store.SetInt("Gold", 250);
+  EXPECT_EQ(store.GetInt("NextDay"), 0);
+  EXPECT_EQ(store.GetString("Gold"), "");
+  EXPECT_TRUE(store.HasKey("NextDay"));
+
+  // A key rewritten with the other kind takes the new kind.
+  store.SetInt("NextDay", 3);
+  EXPECT_EQ(store.GetInt("NextDay"), 3);
+  EXPECT_EQ(store.GetString("NextDay"), "");
+}
+
+TEST_F(SettingsStoreTest, ValuesRoundTripThroughTheFile) {
+  struct TextCase {
+    std::string key;
+    std::string value;
+  };
+  const std::vector<TextCase> texts = {
+      {"HeroInfo", RosterText()},
+      {"UserName", "Nguyễn Văn Mèo 🐱"},
+      {"quotes", "it's \"quoted\"\nsecond line\r\n\ttab, comma; semicolon"},
+      {"x'); DELETE FROM prefs; --", "a key that looks like SQL"},
+      {"nul", std::string("before\0after", 12)},
+      {"empty", ""},
+      {"big", std::string(200000, 'z')},
+  };
+  const std::vector<std::pair<std::string, int>> ints = {{"Gold", 123456}, {"min", INT_MIN}, {"max", INT_MAX},
+                                                         {"neg", -1}};
+  {
+    SettingsStore store(DbPath());
+    ASSERT_EQ(store.FilePath(), DbPath());
+    for (const auto& [key, value] : texts) store.SetString(key, value);
+    for (const auto& [key, value] : ints) store.SetInt(key, value);
+    for (const auto& [key, value] : texts) EXPECT_EQ(store.GetString(key), value) << key;
+  }
+  SettingsStore reopened(DbPath());
+  for (const auto& [key, value] : texts) {
+    EXPECT_TRUE(reopened.HasKey(key)) << key;
+    EXPECT_EQ(reopened.GetString(key), value) << key;
+  }
+  for (const auto& [key, value] : ints) EXPECT_EQ(reopened.GetInt(key), value) << key;
+  EXPECT_FALSE(Log::Contains("prefs:")) << "no errors expected";
+}
+
+TEST_F(SettingsStoreTest, OverwritesAndDeletesPersist) {
+  {
+    SettingsStore store(DbPath());
+    store.SetInt("Gold", 1);
+    store.SetInt("Gold", 2);
+    store.SetString("HeroInfo", "long text");
+    store.SetString("HeroInfo", "short");
+    store.SetInt("Diamond", 5);
+    store.SetInt("Energy", 9);
+    store.DeleteKey("Diamond");
+    store.DeleteKey("never-set");
+    EXPECT_FALSE(store.HasKey("Diamond"));
+  }
+  {
+    SettingsStore store(DbPath());
+    EXPECT_EQ(store.GetInt("Gold"), 2);
+    EXPECT_EQ(store.GetString("HeroInfo"), "short");
+    EXPECT_FALSE(store.HasKey("Diamond"));
+    EXPECT_EQ(store.GetInt("Energy"), 9);
+    store.DeleteAll();
+    EXPECT_FALSE(store.HasKey("Gold"));
+  }
+  SettingsStore store(DbPath());
+  EXPECT_FALSE(store.HasKey("Gold"));
+  EXPECT_FALSE(store.HasKey("Energy"));
+}
+
+// Text of write i: long enough to span several database pages, so a torn write would show.
+std::string KillText(int i) { return std::to_string(i) + ":" + std::string(3000 + (i % 7) * 700, char('a' + i % 26)); }
+
+TEST_F(SettingsStoreTest, KilledWriterKeepsEveryAcknowledgedWrite) {
+  int acks[2];
+  ASSERT_EQ(pipe(acks), 0);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(acks[0]);
+    SettingsStore store(DbPath());
+    for (int i = 0;; ++i) {
+      store.SetString("k" + std::to_string(i), KillText(i));
+      store.SetInt("last", i);
+      if (write(acks[1], &i, sizeof i) != sizeof i) _exit(1);
+    }
+  }
+  close(acks[1]);
+  int acknowledged = -1;
+  int received = 0;
+  while (acknowledged < 150 && read(acks[0], &received, sizeof received) == sizeof received) acknowledged = received;
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  // Acks sent between our last read and the kill count too.
+  while (read(acks[0], &received, sizeof received) == sizeof received) acknowledged = received;
+  close(acks[0]);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended before it was killed";
+  ASSERT_GE(acknowledged, 150);
+
+  SettingsStore store(DbPath());
+  ASSERT_EQ(store.FilePath(), DbPath()) << "the store must open after a kill";
+  for (int i = 0; i <= acknowledged; ++i) ASSERT_EQ(store.GetString("k" + std::to_string(i)), KillText(i)) << i;
+  EXPECT_GE(store.GetInt("last"), acknowledged);
+  // A write in flight at the kill is either complete or absent.
+  std::string next = "k" + std::to_string(acknowledged + 1);
+  if (store.HasKey(next)) {
+    EXPECT_EQ(store.GetString(next), KillText(acknowledged + 1));
+  }
+}
+
+TEST_F(SettingsStoreTest, BrokenFileIsMovedAsideAndAFreshStoreUsed) {
+  const std::vector<std::pair<const char*, std::string>> cases = {
+      {"text", std::string("this is not a database, just a player's note\n") + std::string(5000, 'x')},
+      {"zeros", std::string(8192, '\0')},
+  };
+  for (const auto& [name, content] : cases) {
+    SCOPED_TRACE(name);
+    std::filesystem::remove_all(DbPath().parent_path());
+    std::filesystem::create_directories(DbPath().parent_path());
+    std::ofstream(DbPath(), std::ios::binary) << content;
+    Log::Clear();
+    {
+      SettingsStore store(DbPath());
+      EXPECT_EQ(store.FilePath(), DbPath());
+      EXPECT_EQ(store.GetInt("Gold"), 0);
+      store.SetInt("Gold", 40);
+    }
+    EXPECT_TRUE(Log::Contains("moved aside"));
+    std::vector<std::filesystem::path> aside;
+    for (const auto& entry : std::filesystem::directory_iterator(DbPath().parent_path())) {
+      if (entry.path().filename().string().starts_with("settings.db.broken-")) aside.push_back(entry.path());
+    }
+    ASSERT_EQ(aside.size(), 1u);
+    std::ifstream in(aside[0], std::ios::binary);
+    std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, content) << "the broken file is kept untouched";
+    EXPECT_EQ(SettingsStore(DbPath()).GetInt("Gold"), 40);
+  }
+}
+
+TEST_F(SettingsStoreTest, FailedWriteIsLoggedAndKeptForThisRun) {
+  SettingsStore store(DbPath());
+  store.SetInt("Gold", 10);
+
+  // Another connection holding the write lock makes our writes fail, as a full disk would.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(DbPath().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  store.SetInt("Gold", 99);
+  store.SetString("UserName", "Tom");
+  EXPECT_EQ(Log::CountContaining("prefs: could not save"), 2u);
+  EXPECT_EQ(store.GetInt("Gold"), 99);
+  EXPECT_EQ(store.GetString("UserName"), "Tom");
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+
+  // Once the file is writable again, later writes go through.
+  store.SetInt("Diamond", 3);
+  SettingsStore reopened(DbPath());
+  EXPECT_EQ(reopened.GetInt("Gold"), 10);
+  EXPECT_EQ(reopened.GetInt("Diamond"), 3);
+}
+
+TEST_F(SettingsStoreTest, UnusablePathFallsBackToMemory) {
+  std::ofstream(folder.path / "plain-file") << "x";
+  SettingsStore store(folder.path / "plain-file" / "settings.db");
+  EXPECT_TRUE(store.FilePath().empty());
+  EXPECT_TRUE(Log::Contains("kept in memory"));
+  store.SetString("UserName", "Tom");
+  EXPECT_EQ(store.GetString("UserName"), "Tom");
+}
+
+}  // namespace
+}  // namespace engine
