@@ -1,0 +1,19 @@
+#include "engine/ui/Button.h"
+
+#include <utility>
+
+namespace engine {
+
+void Button::AddListener(std::function<void()> listener) {
+  if (listener) listeners.push_back(std::move(listener));
+}
+
+bool Button::Click() {
+  if (!IsInteractable()) return false;
+  // A copy: a listener may change this list or close the screen that holds the button.
+  auto calls = listeners;
+  for (auto& call : calls) call();
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+// A tappable button. Click() does what a tap does: it calls the listeners in the order they were
+// added, and does nothing when the button is not interactable, disabled or inactive. Listeners may
+// add or remove listeners and destroy the button's screen (destruction waits for the frame's end).
+#include <functional>
+#include <vector>
+
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+class Button : public Selectable {
+ public:
+  void AddListener(std::function<void()> listener);
+  void RemoveAllListeners() { listeners.clear(); }
+  int ListenerCount() const { return static_cast<int>(listeners.size()); }
+  // True when the listeners ran.
+  bool Click();
+
+ private:
+  std::vector<std::function<void()>> listeners;
+};
+
+}  // namespace engine

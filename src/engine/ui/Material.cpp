@@ -1,0 +1,10 @@
+#include "engine/ui/Material.h"
+
+namespace engine {
+
+const Material& Material::Gray() {
+  static const Material gray("Gray");
+  return gray;
+}
+
+}  // namespace engine

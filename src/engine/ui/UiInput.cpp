@@ -1,0 +1,80 @@
+#include "engine/ui/UiInput.h"
+
+#include "engine/ui/BlockingPanel.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/UiDrawList.h"
+
+namespace engine {
+namespace {
+
+bool Under(const UiDrawEntry& entry, Vector2 point) {
+  if (entry.clipped && !entry.clip.Contains(point)) return false;
+  return entry.element->GetRect().Contains(point);
+}
+
+UiElement* PickIn(const UiDrawList& list, Vector2 point) {
+  const auto& entries = list.Entries();
+  for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+    if (!Under(*it, point)) continue;
+    UiElement* element = it->element;
+    if (auto* selectable = dynamic_cast<Selectable*>(element)) {
+      if (selectable->IsInteractable()) return element;
+    } else if (auto* blocker = dynamic_cast<BlockingPanel*>(element)) {
+      if (blocker->Blocking()) return element;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+UiElement* UiInput::Pick(Vector2 point) {
+  UiDrawList list;
+  list.Build();
+  return PickIn(list, point);
+}
+
+UiElement* UiInput::Tap(Vector2 point) {
+  UiDrawList list;
+  list.Build();
+  UiElement* target = PickIn(list, point);
+  for (const UiDrawEntry& entry : list.Entries()) {
+    auto* field = dynamic_cast<InputField*>(entry.element);
+    if (field && field != target && field->Focused()) field->SetFocused(false);
+  }
+  if (auto* button = dynamic_cast<Button*>(target)) {
+    button->Click();
+  } else if (auto* field = dynamic_cast<InputField*>(target)) {
+    field->SetFocused(true);
+  }
+  return target;
+}
+
+ScrollView* UiInput::Scroll(Vector2 point, Vector2 delta) {
+  UiDrawList list;
+  list.Build();
+  const auto& entries = list.Entries();
+  for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+    if (!Under(*it, point)) continue;
+    if (auto* blocker = dynamic_cast<BlockingPanel*>(it->element); blocker && blocker->Blocking()) return nullptr;
+    if (auto* scroll = dynamic_cast<ScrollView*>(it->element)) {
+      scroll->ScrollBy(delta);
+      return scroll;
+    }
+  }
+  return nullptr;
+}
+
+InputField* UiInput::FocusedField() {
+  UiDrawList list;
+  list.Build();
+  for (const UiDrawEntry& entry : list.Entries()) {
+    auto* field = dynamic_cast<InputField*>(entry.element);
+    if (field && field->Focused()) return field;
+  }
+  return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+// Taps and scrolls on the canvas, from the front-end's mouse or a test. Points are in canvas units
+// (1920 x 1080, y up from the bottom-left). A tap goes to the top-most interactable button or input
+// field under the point, in the order of UiDrawList, unless a blocking panel above it takes it;
+// images, texts and non-interactable buttons let it through. Main thread, between frames.
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class InputField;
+class ScrollView;
+class UiElement;
+
+class UiInput {
+ public:
+  // What a tap at `point` would reach (a Button, an InputField or a BlockingPanel), without
+  // tapping; nullptr when nothing takes it.
+  static UiElement* Pick(Vector2 point);
+  // Taps: a focused input field elsewhere ends its edit, then a button is clicked or an input
+  // field focused. Returns what took the tap, or nullptr.
+  static UiElement* Tap(Vector2 point);
+  // Scrolls the top-most scroll view under `point` by `delta` (see ScrollView::ScrollBy) unless a
+  // blocking panel above it is in the way. Returns it, or nullptr.
+  static ScrollView* Scroll(Vector2 point, Vector2 delta);
+  // The input field being typed into, or nullptr.
+  static InputField* FocusedField();
+};
+
+}  // namespace engine
