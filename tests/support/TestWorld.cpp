@@ -12,6 +12,8 @@
 #include "engine/core/Random.h"
 #include "engine/l10n/Localization.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "platform/services/Services.h"
+#include "platform/settings/GameSettings.h"
 
 namespace testing_world {
 
@@ -38,10 +40,13 @@ void TestWorld::SetUp() {
   engine::Random::InitState(12345);
   engine::PlayerPrefs::OpenInMemory();
   engine::Localization::Clear();
+  platform::Services::ResetToSimulated();
+  platform::GameSettings::ResetToDefaults();
 }
 
 void TestWorld::TearDown() {
   engine::Engine::Reset();
+  platform::Services::ResetToSimulated();  // joins callback threads a test left running
   engine::GameStatics::ResetAll();
 }
 

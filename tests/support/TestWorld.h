@@ -2,7 +2,8 @@
 // The test world: every test that touches the engine or the game derives its fixture from
 // TestWorld. Each case starts with a fresh engine, every game static back to its initial value,
 // the log cleared, a fixed clock in a fixed time zone, a seeded random source, an empty in-memory
-// settings store and the localisation table unloaded (it loads the shipped texts on first use).
+// settings store, the localisation table unloaded (it loads the shipped texts on first use), the
+// simulated device services and the default game settings.
 #include <gtest/gtest.h>
 
 #include <string>

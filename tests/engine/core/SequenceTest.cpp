@@ -109,7 +109,9 @@ TEST_F(SequenceTest, ASequenceEndsWithItsObject) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto* s = GameObject::Create(c.name)->AddComponent<Stepper>();
+    GameObject* object = GameObject::Create(c.name);
+    auto* s = object->AddComponent<Stepper>();
+    auto keep = object->Share(s);  // the steps stay readable after a destroy
     CoroutineHandle handle = s->StartCoroutine(s->Frames(10));
     RunFrames(1);
     if (c.end) {
@@ -164,6 +166,7 @@ TEST_F(SequenceTest, RepeatingCallsFollowTheirPeriodAndEndWithTheObject) {
   RunSeconds(2.f);
   EXPECT_EQ(stepper->repeated, 3);
   stepper->InvokeRepeating("Repeat", 0.f, 1.f);
+  auto keep = stepper->GetGameObject()->Share(stepper);  // readable after the destroy
   engine::Destroy(stepper->GetGameObject());
   RunSeconds(2.f);
   EXPECT_EQ(stepper->repeated, 4) << "one call in the frame before the destroy takes effect, then none";

@@ -1,0 +1,45 @@
+#include "engine/anim/SkeletonSystem.h"
+
+#include "engine/anim/SkeletonBehaviour.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+void SkeletonSystem::Add(SkeletonBehaviour* skeleton) {
+  if (skeleton->slot >= 0) return;
+  skeleton->slot = static_cast<int>(members.size());
+  members.push_back(skeleton);
+  ++count;
+}
+
+void SkeletonSystem::Remove(SkeletonBehaviour* skeleton) {
+  if (skeleton->slot < 0) return;
+  members[skeleton->slot] = nullptr;
+  skeleton->slot = -1;
+  --count;
+  if (!stepping) Compact();
+}
+
+void SkeletonSystem::Compact() {
+  std::size_t kept = 0;
+  for (SkeletonBehaviour* s : members) {
+    if (!s) continue;
+    s->slot = static_cast<int>(kept);
+    members[kept++] = s;
+  }
+  members.resize(kept);
+}
+
+void SkeletonSystem::Step(FramePhase /*phase*/) {
+  float delta = Time::DeltaTime();
+  stepping = true;
+  // Listeners may enable skeletons (appended, left for the next frame) or disable them (slot
+  // cleared, skipped).
+  for (std::size_t i = 0, n = members.size(); i < n; ++i) {
+    if (SkeletonBehaviour* s = members[i]) s->AdvanceFrame(delta);
+  }
+  stepping = false;
+  if (count != members.size()) Compact();
+}
+
+}  // namespace engine

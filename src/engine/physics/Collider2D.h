@@ -1,0 +1,57 @@
+#pragma once
+// Base of the trigger colliders. A collider takes part in trigger contacts while it is enabled
+// and its object active; the TriggerSystem then reports OnTriggerEnter2D, OnTriggerStay2D and
+// OnTriggerExit2D to the behaviours of both objects (see TriggerSystem.h for the exact rules).
+// Shapes follow the object's world position and world scale; there is no rotation.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// A collider in world space: a box (centre and half extents) or a circle (centre and radius).
+struct ColliderShape {
+  enum class Kind : std::uint8_t { Box, Circle };
+  Kind kind = Kind::Box;
+  Vector2 center;
+  Vector2 halfExtents;  // boxes
+  float radius = 0.f;   // circles
+  // The enclosing axis-aligned rectangle.
+  Rect Bounds() const;
+  // Shapes that only touch along an edge or at a point do not overlap.
+  static bool Overlap(const ColliderShape& a, const ColliderShape& b);
+};
+
+class Collider2D : public Behaviour {
+ public:
+  // Offset of the shape's centre from the object's position, in local units (scaled with it).
+  Vector2 Offset() const { return offset; }
+  void SetOffset(Vector2 value) { offset = value; }
+
+  virtual ColliderShape WorldShape() const = 0;
+  Rect Bounds() const { return WorldShape().Bounds(); }
+  bool Overlaps(const Collider2D& other) const { return ColliderShape::Overlap(WorldShape(), other.WorldShape()); }
+
+  // The tag of the collider's object ("Hero", "Dog", ...), or empty once it is gone.
+  const std::string& Tag() const;
+  bool CompareTag(std::string_view tag) const { return Tag() == tag; }
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ protected:
+  // The object's world position plus the offset scaled by its world scale, and that scale.
+  Vector2 WorldCenter() const;
+  Vector2 WorldScale() const;
+
+ private:
+  friend class TriggerSystem;
+  Vector2 offset;
+  std::uint32_t id = 0;  // registration number, orders contacts
+  int slot = -1;         // place in the TriggerSystem while taking part
+};
+
+}  // namespace engine

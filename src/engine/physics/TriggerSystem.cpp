@@ -1,0 +1,169 @@
+#include "engine/physics/TriggerSystem.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+namespace {
+
+std::uint64_t Key(std::uint32_t idA, std::uint32_t idB) {
+  return (static_cast<std::uint64_t>(idA) << 32) | idB;
+}
+
+}  // namespace
+
+void TriggerSystem::Add(Collider2D* collider) {
+  if (collider->slot >= 0) return;
+  collider->id = nextId++;
+  collider->slot = static_cast<int>(colliders.size());
+  colliders.push_back(collider);
+  ++count;
+}
+
+void TriggerSystem::Remove(Collider2D* collider) {
+  if (collider->slot < 0) return;
+  colliders[collider->slot] = nullptr;
+  collider->slot = -1;
+  --count;
+  // By index and without resizing: an exit handler may remove further colliders.
+  for (std::size_t i = 0; i < contacts.size(); ++i) {
+    Contact& contact = contacts[i];
+    if (contact.dead || (contact.a != collider && contact.b != collider)) continue;
+    contact.dead = true;
+    bool first = contact.a == collider;
+    Collider2D* other = first ? contact.b : contact.a;
+    bool otherKnows = first ? contact.bKnows : contact.aKnows;
+    if (otherKnows && other->slot >= 0) Deliver(Notice::Exit, other, collider);
+  }
+}
+
+std::size_t TriggerSystem::ContactCount() const {
+  std::size_t n = 0;
+  for (const Contact& c : contacts) n += (!c.dead && (c.aKnows || c.bKnows)) ? 1 : 0;
+  return n;
+}
+
+void TriggerSystem::Step(FramePhase /*phase*/) {
+  // Colliders and contacts that left since the last step; their exits went out when they left.
+  std::size_t kept = 0;
+  for (Collider2D* c : colliders) {
+    if (!c) continue;
+    c->slot = static_cast<int>(kept);
+    colliders[kept++] = c;
+  }
+  colliders.resize(kept);
+  std::erase_if(contacts, [](const Contact& c) { return c.dead; });
+
+  FindOverlaps();
+  Merge();
+  Dispatch();
+  std::erase_if(contacts, [](const Contact& c) { return c.dead; });
+}
+
+// Sort and sweep on x: after sorting by left edge, each box only meets the ones that start
+// before it ends.
+void TriggerSystem::FindOverlaps() {
+  proxies.clear();
+  for (Collider2D* c : colliders) {
+    Proxy proxy;
+    proxy.collider = c;
+    proxy.shape = c->WorldShape();
+    proxy.bounds = proxy.shape.Bounds();
+    proxies.push_back(proxy);
+  }
+  std::sort(proxies.begin(), proxies.end(), [](const Proxy& p, const Proxy& q) {
+    if (p.bounds.x != q.bounds.x) return p.bounds.x < q.bounds.x;
+    return p.collider->id < q.collider->id;
+  });
+  found.clear();
+  for (std::size_t i = 0; i < proxies.size(); ++i) {
+    const Proxy& p = proxies[i];
+    float right = p.bounds.x + p.bounds.width;
+    for (std::size_t j = i + 1; j < proxies.size() && proxies[j].bounds.x < right; ++j) {
+      const Proxy& q = proxies[j];
+      if (q.bounds.y >= p.bounds.y + p.bounds.height || p.bounds.y >= q.bounds.y + q.bounds.height) continue;
+      if (p.collider->GetGameObject() == q.collider->GetGameObject()) continue;
+      if (!ColliderShape::Overlap(p.shape, q.shape)) continue;
+      Collider2D* a = p.collider;
+      Collider2D* b = q.collider;
+      if (a->id > b->id) std::swap(a, b);
+      Contact contact;
+      contact.key = Key(a->id, b->id);
+      contact.a = a;
+      contact.b = b;
+      found.push_back(contact);
+    }
+  }
+  std::sort(found.begin(), found.end(), [](const Contact& x, const Contact& y) { return x.key < y.key; });
+}
+
+// Old contacts against this step's overlaps, both ordered by key: in both, a stay; only now, an
+// enter; only before, an exit.
+void TriggerSystem::Merge() {
+  pending.clear();
+  std::size_t i = 0;
+  std::size_t j = 0;
+  while (i < contacts.size() || j < found.size()) {
+    Pending p;
+    if (j == found.size() || (i < contacts.size() && contacts[i].key < found[j].key)) {
+      p.notice = Notice::Exit;
+      p.ended = contacts[i++];
+    } else if (i == contacts.size() || found[j].key < contacts[i].key) {
+      p.notice = Notice::Enter;
+      p.contact = j++;
+    } else {
+      found[j].aKnows = contacts[i].aKnows;
+      found[j].bKnows = contacts[i].bKnows;
+      p.notice = Notice::Stay;
+      p.contact = j++;
+      ++i;
+    }
+    pending.push_back(p);
+  }
+  contacts.swap(found);
+}
+
+void TriggerSystem::Dispatch() {
+  // `contacts` keeps its size until the step ends (Remove only marks), so indices hold.
+  for (std::size_t n = 0; n < pending.size(); ++n) {
+    const Pending& p = pending[n];
+    if (p.notice == Notice::Exit) {
+      const Contact& ended = p.ended;
+      if (ended.aKnows && ended.a->slot >= 0) Deliver(Notice::Exit, ended.a, ended.b);
+      if (ended.bKnows && ended.b->slot >= 0) Deliver(Notice::Exit, ended.b, ended.a);
+      continue;
+    }
+    if (contacts[p.contact].dead) continue;
+    if (p.notice == Notice::Enter) contacts[p.contact].aKnows = true;
+    Deliver(p.notice, contacts[p.contact].a, contacts[p.contact].b);
+    if (contacts[p.contact].dead) continue;
+    if (p.notice == Notice::Enter) contacts[p.contact].bKnows = true;
+    Deliver(p.notice, contacts[p.contact].b, contacts[p.contact].a);
+  }
+}
+
+void TriggerSystem::Deliver(Notice notice, Collider2D* receiver, Collider2D* other) {
+  GameObject* object = receiver->GetGameObject();
+  if (!object) return;
+  // By index over the count at the start: a handler may add components to its object.
+  for (std::size_t i = 0, n = object->Components().size(); i < n && i < object->Components().size(); ++i) {
+    auto* behaviour = dynamic_cast<Behaviour*>(object->Components()[i].get());
+    if (!behaviour || behaviour->IsDestroyed()) continue;
+    switch (notice) {
+      case Notice::Enter:
+        behaviour->OnTriggerEnter2D(other);
+        break;
+      case Notice::Stay:
+        behaviour->OnTriggerStay2D(other);
+        break;
+      case Notice::Exit:
+        behaviour->OnTriggerExit2D(other);
+        break;
+    }
+    if (receiver->slot < 0 && notice != Notice::Exit) return;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#pragma once
+// Trigger contacts, found once per frame in the trigger step (before tweens and Update).
+//
+// - Enter: once per entry into an overlap, also for a collider created or enabled while already
+//   overlapping (reported at the next trigger step). Stay: every later step while it lasts.
+//   Exit: the step after the shapes part.
+// - Each contact goes to every behaviour of both objects (the one side's object hears about the
+//   other side's collider), enabled or not, so a script can switch itself on when touched.
+//   Contacts come in a fixed order: by the registration of the older collider, then the newer.
+// - Colliders on the same object never touch each other.
+// - A collider that is disabled, or whose object is deactivated or destroyed, while overlapping
+//   reports an exit at once to the other side (when that side had heard of the contact); its own
+//   side hears nothing more. Handlers may so disable colliders, deactivate and destroy objects in
+//   the middle of the step: a contact whose collider has left is not delivered any more, while a
+//   destroyed object (destruction waits for the end of the frame) keeps getting the contacts of
+//   this frame.
+// No allocation in a steady state: the lists keep their capacity from frame to frame.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/physics/Collider2D.h"
+
+namespace engine {
+
+class TriggerSystem final : public EngineSystem {
+ public:
+  unsigned Phases() const override { return PhaseBit(FramePhase::Triggers); }
+  void Step(FramePhase phase) override;
+
+  // Called by Collider2D on enable and disable (also on destroy, which disables first).
+  void Add(Collider2D* collider);
+  void Remove(Collider2D* collider);
+
+  std::size_t ColliderCount() const { return count; }
+  // Overlaps known now (entered and not yet exited).
+  std::size_t ContactCount() const;
+
+ private:
+  enum class Notice : std::uint8_t { Enter, Stay, Exit };
+  struct Proxy {
+    Rect bounds;
+    Collider2D* collider = nullptr;
+    ColliderShape shape;
+  };
+  struct Contact {
+    std::uint64_t key = 0;
+    Collider2D* a = nullptr;  // the older registration
+    Collider2D* b = nullptr;
+    bool aKnows = false;  // a's object got the enter
+    bool bKnows = false;
+    bool dead = false;    // one side left; dropped at the next step
+  };
+  struct Pending {
+    Notice notice = Notice::Stay;
+    std::size_t contact = 0;  // Enter and Stay: index in `contacts`
+    Contact ended;            // Exit: the contact that ended
+  };
+
+  void FindOverlaps();
+  void Merge();
+  void Dispatch();
+  // Tells every behaviour of the receiver's object; stops when the receiver leaves meanwhile.
+  void Deliver(Notice notice, Collider2D* receiver, Collider2D* other);
+
+  std::vector<Collider2D*> colliders;  // nullptr: removed, dropped at the next step
+  std::vector<Proxy> proxies;
+  std::vector<Contact> contacts;  // by key
+  std::vector<Contact> found;
+  std::vector<Pending> pending;
+  std::uint32_t nextId = 1;
+  std::size_t count = 0;
+};
+
+}  // namespace engine

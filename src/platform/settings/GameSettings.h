@@ -1,0 +1,66 @@
+#pragma once
+// The addresses and values that the game takes as settings: game server, geolocation service,
+// flag host, support mail and store links. Every one has a default below except the geolocation
+// access key, which is never built in. The defaults name hosts under ".invalid", which resolve
+// nowhere: a deployment sets the real ones through the environment (CATS_<NAME>, e.g.
+// CATS_PVP_URL) or the command line (--setting name=value), the command line winning.
+// Secret values (the access key) are never written to the log.
+// Main thread only.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+struct GameSettings {
+  // Game server, plain HTTP: the PvP endpoint's path is added by the game ("pvp_url").
+  std::string pvpServerUrl = "http://game-server.invalid";
+  // Game server, HTTPS: the cloud-save endpoint's path is added by the game ("cloud_url").
+  std::string cloudServerUrl = "https://game-server.invalid";
+  // IP-geolocation service, up to the host ("geo_url"); the game adds "/check?...".
+  std::string geolocationUrl = "https://geolocation.invalid";
+  // IP-geolocation access key, 32 lowercase hex characters ("geo_key"). Secret; empty unless set,
+  // and then the game does not send the geolocation request.
+  std::string geolocationAccessKey{};
+  // Flag pictures, plain HTTP, up to the host ("flag_url"); the game adds "/Flags/XX.png".
+  std::string flagUrl = "http://flags.invalid";
+  // Support address for the feedback mail link and the cloud's support message ("support_mail").
+  std::string supportMail = "support@cat-heroes.invalid";
+  // Numeric App Store id of the app, for the iOS review link ("app_store_id").
+  std::string appStoreId = "0";
+  // The maker's page in the social app ("social_page_url").
+  std::string socialPageUrl = "https://social-page.invalid";
+
+  // The process's settings, used by the game. Starts at the defaults.
+  static GameSettings& Current();
+  // Back to the defaults (the test world calls this).
+  static void ResetToDefaults();
+  // The app's start-up: defaults, then the environment, then the command line; logs the result
+  // (secrets hidden). Returns the arguments that were not settings, for the app's own use.
+  static std::vector<std::string> Load(int argc, const char* const* argv);
+
+  // Sets one setting by name. An unknown name logs an error and returns false.
+  bool Set(std::string_view name, std::string_view value);
+  // The value of a setting by name; empty for an unknown name.
+  std::string Get(std::string_view name) const;
+  // Reads CATS_<NAME> (upper-case name) for every setting that has such a variable.
+  void ApplyEnvironment();
+  // Takes "--setting name=value" and "--setting=name=value"; a malformed one logs an error and is
+  // skipped. Returns the other arguments in order (argv[0] excluded).
+  std::vector<std::string> ApplyCommandLine(int argc, const char* const* argv);
+  // One line per setting, "name = value", with secrets shown as "(set)" or "(not set)".
+  std::string Describe() const;
+
+  bool HasGeolocationAccessKey() const { return !geolocationAccessKey.empty(); }
+
+  struct Entry {
+    std::string_view name;
+    std::string GameSettings::*field;
+    bool secret;
+  };
+  static const std::vector<Entry>& Entries();
+  // "CATS_" + upper-cased name.
+  static std::string EnvironmentName(std::string_view name);
+};
+
+}  // namespace platform

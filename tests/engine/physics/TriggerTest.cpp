@@ -1,0 +1,339 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/TriggerSystem.h"
+#include "support/TestWorld.h"
+
+using engine::BoxCollider2D;
+using engine::CircleCollider2D;
+using engine::Collider2D;
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+// Writes "<object> enter|stay|exit <other object>/<other tag>" and may act on an enter.
+class ContactLog : public engine::Behaviour {
+ public:
+  Lines* journal = nullptr;
+  bool logStays = false;
+  std::function<void(Collider2D* other)> onEnter;
+
+  void OnTriggerEnter2D(Collider2D* other) override {
+    Note("enter", other);
+    if (onEnter) onEnter(other);
+  }
+  void OnTriggerStay2D(Collider2D* other) override {
+    if (logStays) Note("stay", other);
+  }
+  void OnTriggerExit2D(Collider2D* other) override { Note("exit", other); }
+
+ private:
+  void Note(const char* what, Collider2D* other) {
+    journal->push_back(GetGameObject()->Name() + " " + what + " " + other->GetGameObject()->Name() + "/" +
+                       other->Tag());
+  }
+};
+
+class TriggerTest : public TestWorld {
+ protected:
+  Lines journal;
+
+  ContactLog* Watch(GameObject* object) {
+    auto* log = object->AddComponent<ContactLog>();
+    log->journal = &journal;
+    return log;
+  }
+  BoxCollider2D* Box(const std::string& name, Vector3 position, Vector2 size = {1.f, 1.f}) {
+    auto* object = GameObject::Create(name);
+    object->SetTag("Tag" + name);
+    object->GetTransform()->SetPosition(position);
+    Watch(object);
+    auto* box = object->AddComponent<BoxCollider2D>();
+    box->SetSize(size);
+    return box;
+  }
+  CircleCollider2D* Circle(const std::string& name, Vector3 position, float radius) {
+    auto* object = GameObject::Create(name);
+    object->SetTag("Tag" + name);
+    object->GetTransform()->SetPosition(position);
+    Watch(object);
+    auto* circle = object->AddComponent<CircleCollider2D>();
+    circle->SetRadius(radius);
+    return circle;
+  }
+  static void Move(Collider2D* c, Vector3 p) { c->GetTransform()->SetPosition(p); }
+  Lines Take() {
+    Lines out;
+    out.swap(journal);
+    return out;
+  }
+};
+
+TEST_F(TriggerTest, ShapesOverlapWithScaleAndOffset) {
+  struct Case {
+    const char* label;
+    std::function<void(GameObject*)> build;  // adds the collider under test at the origin
+    Vector2 probe;                           // a 0.1 x 0.1 box here
+    bool expected;
+  };
+  auto box = [](Vector2 size, Vector2 offset = {}) {
+    return [=](GameObject* o) {
+      auto* b = o->AddComponent<BoxCollider2D>();
+      b->SetSize(size);
+      b->SetOffset(offset);
+    };
+  };
+  auto circle = [](float radius, Vector2 offset = {}) {
+    return [=](GameObject* o) {
+      auto* c = o->AddComponent<CircleCollider2D>();
+      c->SetRadius(radius);
+      c->SetOffset(offset);
+    };
+  };
+  auto scaled = [](Vector3 scale, std::function<void(GameObject*)> inner) {
+    return [=](GameObject* o) {
+      o->GetTransform()->SetLocalScale(scale);
+      inner(o);
+    };
+  };
+  const Case cases[] = {
+      {"box inside", box({2.f, 1.f}), {0.9f, 0.f}, true},
+      {"box beyond its half width", box({2.f, 1.f}), {1.1f, 0.f}, false},
+      {"edges that only touch", box({2.f, 1.f}), {1.05f, 0.f}, false},
+      {"box offset", box({1.f, 1.f}, {3.f, 0.f}), {3.f, 0.f}, true},
+      {"box scaled by 2", scaled({2.f, 2.f, 1.f}, box({1.f, 1.f})), {0.9f, 0.9f}, true},
+      {"mirrored object mirrors the offset", scaled({-1.f, 1.f, 1.f}, box({1.f, 1.f}, {3.f, 0.f})), {-3.f, 0.f}, true},
+      {"mirrored object: nothing on the unmirrored side", scaled({-1.f, 1.f, 1.f}, box({1.f, 1.f}, {3.f, 0.f})),
+       {3.f, 0.f}, false},
+      {"circle inside its radius", circle(1.f), {0.6f, 0.6f}, true},
+      {"circle: a box corner outside the radius", circle(1.f), {0.8f, 0.8f}, false},
+      {"circle takes the larger scale", scaled({1.f, 3.f, 1.f}, circle(1.f)), {0.f, 2.8f}, true},
+      {"circle offset scaled", scaled({2.f, 2.f, 1.f}, circle(0.5f, {1.f, 0.f})), {2.9f, 0.f}, true},
+  };
+  for (const Case& c : cases) {
+    engine::Engine::Reset();
+    auto* object = GameObject::Create("shape");
+    c.build(object);
+    auto* probeObject = GameObject::Create("probe");
+    probeObject->GetTransform()->SetPosition({c.probe.x, c.probe.y, 0.f});
+    auto* probe = probeObject->AddComponent<BoxCollider2D>();
+    probe->SetSize({0.1f, 0.1f});
+    EXPECT_EQ(object->GetComponent<Collider2D>()->Overlaps(*probe), c.expected) << c.label;
+    RunFrames(1);
+    EXPECT_EQ(engine::Engine::Get().System<engine::TriggerSystem>().ContactCount(), c.expected ? 1u : 0u) << c.label;
+  }
+}
+
+TEST_F(TriggerTest, EnterOnceThenStayThenExit) {
+  BoxCollider2D* a = Box("a", {0.f, 0.f, 0.f});
+  CircleCollider2D* b = Circle("b", {5.f, 0.f, 0.f}, 0.5f);
+  a->GetGameObject()->GetComponent<ContactLog>()->logStays = true;
+  RunFrames(2);
+  EXPECT_TRUE(Take().empty());
+  Move(b, {0.5f, 0.f, 0.f});
+  RunFrames(1);
+  EXPECT_EQ(Take(), (Lines{"a enter b/Tagb", "b enter a/Taga"})) << "both sides, with the other's object and tag";
+  RunFrames(2);
+  EXPECT_EQ(Take(), (Lines{"a stay b/Tagb", "a stay b/Tagb"}));
+  Move(b, {0.9f, 0.f, 0.f});  // still inside
+  RunFrames(1);
+  EXPECT_EQ(Take(), (Lines{"a stay b/Tagb"}));
+  Move(b, {3.f, 0.f, 0.f});
+  RunFrames(2);
+  EXPECT_EQ(Take(), (Lines{"a exit b/Tagb", "b exit a/Taga"}));
+  Move(b, {0.f, 0.f, 0.f});
+  RunFrames(1);
+  EXPECT_EQ(Take(), (Lines{"a enter b/Tagb", "b enter a/Taga"})) << "a new entry is a new enter";
+}
+
+TEST_F(TriggerTest, ACollidersArrivalInsideAnOverlapIsAnEnter) {
+  struct Case {
+    const char* label;
+    std::function<void()> arrive;
+  };
+  const Case cases[] = {
+      {"created inside", [this] { Box("b", {0.2f, 0.f, 0.f}); }},
+      {"collider enabled inside",
+       [this] {
+         auto* b = Box("b", {0.2f, 0.f, 0.f});
+         b->SetEnabled(false);
+         RunFrames(2);
+         b->SetEnabled(true);
+       }},
+      {"object activated inside",
+       [this] {
+         auto* b = Box("b", {0.2f, 0.f, 0.f});
+         b->GetGameObject()->SetActive(false);
+         RunFrames(2);
+         b->GetGameObject()->SetActive(true);
+       }},
+      {"made by a template inside",
+       [this] {
+         engine::CreationScope scope;
+         Box("b", {0.2f, 0.f, 0.f});
+       }},
+  };
+  for (const Case& c : cases) {
+    engine::Engine::Reset();
+    journal.clear();
+    Box("a", {0.f, 0.f, 0.f});
+    RunFrames(1);
+    c.arrive();
+    EXPECT_TRUE(journal.empty()) << c.label << ": reported in the next trigger step";
+    RunFrames(1);
+    EXPECT_EQ(Take(), (Lines{"a enter b/Tagb", "b enter a/Taga"})) << c.label;
+    RunFrames(3);
+    EXPECT_TRUE(journal.empty()) << c.label << ": once per entry";
+  }
+}
+
+TEST_F(TriggerTest, LeavingWhileOverlappingTellsTheOtherSideAtOnce) {
+  struct Case {
+    const char* label;
+    std::function<void(BoxCollider2D*)> leave;
+    std::function<void(BoxCollider2D*)> comeBack;  // empty: it cannot
+  };
+  const Case cases[] = {
+      {"collider disabled", [](BoxCollider2D* b) { b->SetEnabled(false); },
+       [](BoxCollider2D* b) { b->SetEnabled(true); }},
+      {"object deactivated", [](BoxCollider2D* b) { b->GetGameObject()->SetActive(false); },
+       [](BoxCollider2D* b) { b->GetGameObject()->SetActive(true); }},
+      {"object destroyed", [](BoxCollider2D* b) { engine::Destroy(b->GetGameObject()); }, nullptr},
+  };
+  for (const Case& c : cases) {
+    engine::Engine::Reset();
+    journal.clear();
+    Box("a", {0.f, 0.f, 0.f});
+    BoxCollider2D* b = Box("b", {0.5f, 0.f, 0.f});
+    RunFrames(1);
+    Take();
+    c.leave(b);
+    if (!c.comeBack) RunFrames(1);  // destruction happens at the end of the frame
+    EXPECT_EQ(Take(), (Lines{"a exit b/Tagb"})) << c.label << ": the leaving side hears nothing";
+    RunFrames(2);
+    EXPECT_TRUE(journal.empty()) << c.label << ": no second exit";
+    EXPECT_EQ(engine::Engine::Get().System<engine::TriggerSystem>().ContactCount(), 0u) << c.label;
+    if (!c.comeBack) continue;
+    c.comeBack(b);
+    RunFrames(1);
+    EXPECT_EQ(Take(), (Lines{"a enter b/Tagb", "b enter a/Taga"})) << c.label;
+  }
+}
+
+TEST_F(TriggerTest, AHandlerThatDestroysDoesNotStopTheFramesContacts) {
+  // A bullet that hits two targets at once and destroys itself on the first.
+  BoxCollider2D* bullet = Box("bullet", {0.f, 0.f, 0.f});
+  Box("dog1", {0.6f, 0.f, 0.f});
+  Box("dog2", {-0.6f, 0.f, 0.f});
+  int hits = 0;
+  bullet->GetGameObject()->GetComponent<ContactLog>()->onEnter = [&](Collider2D* other) {
+    ++hits;
+    engine::Destroy(other->GetGameObject());
+    engine::Destroy(bullet->GetGameObject());
+  };
+  RunFrames(1);
+  EXPECT_EQ(hits, 2);
+  // At the end of the frame they go in the order they were destroyed: dog1 first (the bullet,
+  // still there, hears it leave), then the bullet (dog2 hears it), then dog2 (nobody is left).
+  EXPECT_EQ(Take(), (Lines{"bullet enter dog1/Tagdog1", "dog1 enter bullet/Tagbullet", "bullet enter dog2/Tagdog2",
+                           "dog2 enter bullet/Tagbullet", "bullet exit dog1/Tagdog1", "dog2 exit bullet/Tagbullet"}));
+  RunFrames(3);
+  EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(TriggerTest, AHandlerThatSwitchesAColliderOffEndsItsContactsOfTheFrame) {
+  // a touches b and c; b and c do not touch each other. On its enter with b, a switches c off.
+  struct Case {
+    const char* label;
+    std::function<void(Collider2D* c)> switchOff;
+  };
+  const Case cases[] = {
+      {"disabled", [](Collider2D* c) { c->SetEnabled(false); }},
+      {"deactivated", [](Collider2D* c) { c->GetGameObject()->SetActive(false); }},
+  };
+  for (const Case& k : cases) {
+    engine::Engine::Reset();
+    journal.clear();
+    BoxCollider2D* a = Box("a", {0.f, 0.f, 0.f});
+    Box("b", {0.6f, 0.f, 0.f});
+    BoxCollider2D* c = Box("c", {-0.6f, 0.f, 0.f});
+    a->GetGameObject()->GetComponent<ContactLog>()->onEnter = [&](Collider2D* other) {
+      if (other->GetGameObject()->Name() == "b") k.switchOff(c);
+    };
+    RunFrames(1);
+    EXPECT_EQ(Take(), (Lines{"a enter b/Tagb", "b enter a/Taga"})) << k.label << ": c's enter never comes";
+    RunFrames(2);
+    EXPECT_TRUE(Take().empty()) << k.label << ": nor an exit for an enter nobody heard";
+  }
+}
+
+TEST_F(TriggerTest, AHandlerThatSwitchesItselfOffAfterHearingTellsTheOtherSide) {
+  BoxCollider2D* a = Box("a", {0.f, 0.f, 0.f});
+  BoxCollider2D* b = Box("b", {0.6f, 0.f, 0.f});
+  b->GetGameObject()->GetComponent<ContactLog>()->onEnter = [&](Collider2D*) { b->SetEnabled(false); };
+  RunFrames(1);
+  EXPECT_EQ(Take(), (Lines{"a enter b/Tagb", "b enter a/Taga", "a exit b/Tagb"}));
+  (void)a;
+}
+
+TEST_F(TriggerTest, ContactsGoToEveryBehaviourOfTheObjectEvenDisabledOnes) {
+  Box("a", {0.f, 0.f, 0.f});
+  BoxCollider2D* b = Box("b", {0.5f, 0.f, 0.f});
+  ContactLog* sleeping = Watch(b->GetGameObject());
+  sleeping->SetEnabled(false);
+  RunFrames(1);
+  EXPECT_EQ(Take(), (Lines{"a enter b/Tagb", "b enter a/Taga", "b enter a/Taga"}));
+}
+
+TEST_F(TriggerTest, CollidersOfOneObjectDoNotTouchEachOther) {
+  BoxCollider2D* a = Box("a", {0.f, 0.f, 0.f});
+  a->GetGameObject()->AddComponent<CircleCollider2D>();
+  RunFrames(2);
+  EXPECT_TRUE(journal.empty());
+  Box("b", {0.2f, 0.f, 0.f});
+  RunFrames(1);
+  // b touches both of a's colliders: a and b each hear of both contacts.
+  EXPECT_EQ(Take(), (Lines{"a enter b/Tagb", "b enter a/Taga", "a enter b/Tagb", "b enter a/Taga"}));
+}
+
+TEST_F(TriggerTest, TheSweepFindsExactlyWhatAPairwiseCheckFinds) {
+  // A battle's worth: 60 units and 100 projectiles moving about a strip.
+  std::vector<Collider2D*> all;
+  for (int i = 0; i < 160; ++i) {
+    auto* object = GameObject::Create("o" + std::to_string(i));
+    Collider2D* collider;
+    if (i % 3 == 0) {
+      auto* circle = object->AddComponent<CircleCollider2D>();
+      circle->SetRadius(engine::Random::RangeFloat(0.1f, 0.8f));
+      collider = circle;
+    } else {
+      auto* box = object->AddComponent<BoxCollider2D>();
+      box->SetSize({engine::Random::RangeFloat(0.1f, 1.5f), engine::Random::RangeFloat(0.1f, 1.5f)});
+      collider = box;
+    }
+    all.push_back(collider);
+  }
+  auto& system = engine::Engine::Get().System<engine::TriggerSystem>();
+  for (int frame = 0; frame < 20; ++frame) {
+    for (Collider2D* c : all) Move(c, {engine::Random::RangeFloat(-20.f, 20.f), engine::Random::RangeFloat(-3.f, 3.f), 0.f});
+    RunFrames(1);
+    std::size_t expected = 0;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      for (std::size_t j = i + 1; j < all.size(); ++j) expected += all[i]->Overlaps(*all[j]) ? 1 : 0;
+    }
+    ASSERT_EQ(system.ContactCount(), expected) << "frame " << frame;
+  }
+  EXPECT_EQ(system.ColliderCount(), 160u);
+}
+
+}  // namespace
