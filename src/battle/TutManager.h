@@ -1,0 +1,20 @@
+#pragma once
+// The tutorial state of the hub scene: its stage and step, which the battle reads through the
+// static Instance after the hub scene has closed. Only the hand-over fields and the call the state
+// store makes exist so far; the lessons and the stage loading come with the tutorial's own issue.
+#include <memory>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameStatic.h"
+
+class TutManager : public engine::Behaviour {
+ public:
+  // The tutorial object of the last hub scene; strong, so the battle can still read it.
+  static inline engine::GameStatic<std::shared_ptr<TutManager>> Instance;
+
+  int TutIndex = 0;  // stage: 0 first battle, 1 avatar and first stage, 2 upgrade, 3 kitchen, 4 done
+  int countTut = 0;  // step within the stage
+
+  // Reads "Tut", sets the stage and starts its lesson. Stub: filled by the tutorial issue.
+  void CheckLoadTut() {}
+};

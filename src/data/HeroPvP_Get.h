@@ -1,0 +1,55 @@
+#pragma once
+// PvP rows from the game server, held by the state store and filled by the PvP client. The three
+// texts teamInfo, heroInfo and pvpData carry JSON records, parsed into the last three fields. The
+// wire form of each field belongs to the PvP client.
+#include <string>
+
+#include "data/FriendZone_Save.h"
+#include "data/HeroInfo_Save.h"
+#include "data/SelectedHero.h"
+
+// The player's own PvP row.
+struct HeroPvP_Get {
+  std::string id;
+  std::string userID;
+  std::string userName;
+  int rank = 0;
+  std::string country;
+  int rankReward = 0;
+  int isReward = 0;
+  std::string timeZone;
+  std::string competitor;
+  int energy = 0;
+  int isBoss = 0;
+  int isBlock = 0;
+  std::string pvpHistory;
+  std::string teamInfo;
+  std::string heroInfo;
+  std::string pvpData;
+  FriendZone_Save _teamInfo;
+  HeroInfo_Save _heroInfo;
+  SelectedHero _pvpData;  // the PvP line-up
+};
+
+// One PvP opponent: the same fields as the player's own row.
+struct EnemPvP_Get {
+  std::string id;
+  std::string userID;
+  std::string userName;
+  int rank = 0;
+  std::string country;
+  int rankReward = 0;
+  int isReward = 0;
+  std::string timeZone;
+  std::string competitor;
+  int energy = 0;
+  int isBoss = 0;
+  int isBlock = 0;
+  std::string pvpHistory;
+  std::string teamInfo;
+  std::string heroInfo;
+  std::string pvpData;
+  FriendZone_Save _teamInfo;
+  HeroInfo_Save _heroInfo;  // the opponent's roster: level, star and slots per hero
+  SelectedHero _pvpData;    // the opponent's three hero ids
+};

@@ -1,0 +1,24 @@
+#pragma once
+// The hub controller. Only the hand-over fields and the calls the state store makes exist so far;
+// the hub's screens, red dots and routing come with the hub controller's own issues.
+#include <memory>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameStatic.h"
+
+class MainManager : public engine::Behaviour {
+ public:
+  // The hub controller of the last hub scene; strong, so the battle can still use it.
+  static inline engine::GameStatic<std::shared_ptr<MainManager>> Instance;
+  // The next hub start reopens the PvP lobby.
+  static inline engine::GameStatic<bool> isEndPvP{false};
+
+  int isPvP = 0;  // 1 while a PvP battle is being started or fought
+
+  // Stubs, filled by the hub controller's issues: the missions red dot, the hero-collection
+  // reward check and the 7-day sign-in screen.
+  void ShowRedPoint() {}
+  void HideRedPointMission() {}
+  void CheckRewardFriendZone() {}
+  void ButtonOpenPanelSignReward() {}
+};

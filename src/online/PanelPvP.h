@@ -1,0 +1,9 @@
+#pragma once
+// The PvP lobby. Only the chosen opponent's index exists so far; the lobby comes with the PvP issue.
+#include "engine/core/GameStatic.h"
+
+class PanelPvP {
+ public:
+  // Index in DataManager's enemyPvP_Get.listCompetitor of the opponent chosen in the lobby.
+  static inline engine::GameStatic<int> countEnemy{0};
+};
