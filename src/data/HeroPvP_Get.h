@@ -8,8 +8,8 @@
 #include "data/HeroInfo_Save.h"
 #include "data/SelectedHero.h"
 
-// The player's own PvP row.
-struct HeroPvP_Get {
+// The fields of a PvP row, shared by the player's own row and an opponent's, which carry the same keys.
+struct PvPRow {
   std::string id;
   std::string userID;
   std::string userName;
@@ -27,29 +27,12 @@ struct HeroPvP_Get {
   std::string heroInfo;
   std::string pvpData;
   FriendZone_Save _teamInfo;
-  HeroInfo_Save _heroInfo;
-  SelectedHero _pvpData;  // the PvP line-up
+  HeroInfo_Save _heroInfo;  // the roster behind the team: level, star and slots per hero
+  SelectedHero _pvpData;    // the PvP line-up: three hero ids
 };
 
-// One PvP opponent: the same fields as the player's own row.
-struct EnemPvP_Get {
-  std::string id;
-  std::string userID;
-  std::string userName;
-  int rank = 0;
-  std::string country;
-  int rankReward = 0;
-  int isReward = 0;
-  std::string timeZone;
-  std::string competitor;
-  int energy = 0;
-  int isBoss = 0;
-  int isBlock = 0;
-  std::string pvpHistory;
-  std::string teamInfo;
-  std::string heroInfo;
-  std::string pvpData;
-  FriendZone_Save _teamInfo;
-  HeroInfo_Save _heroInfo;  // the opponent's roster: level, star and slots per hero
-  SelectedHero _pvpData;    // the opponent's three hero ids
-};
+// The player's own PvP row.
+struct HeroPvP_Get : PvPRow {};
+
+// One PvP opponent.
+struct EnemPvP_Get : PvPRow {};
