@@ -28,6 +28,8 @@ class Behaviour : public Component {
   virtual void OnTriggerStay2D(Collider2D* /*other*/) {}
   virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
 
+  Behaviour* AsBehaviour() final { return this; }
+
   bool Enabled() const { return enabled; }
   void SetEnabled(bool value);
   // Enabled, and its object active in the hierarchy.

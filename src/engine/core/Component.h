@@ -4,6 +4,7 @@
 
 namespace engine {
 
+class Behaviour;
 class GameObject;
 class Transform;
 
@@ -12,6 +13,9 @@ class Component : public Object {
   // The owning object; nullptr once this component has been destroyed.
   GameObject* GetGameObject() const { return owner; }
   Transform* GetTransform() const;
+
+  // This component as a Behaviour, or nullptr; cheaper than a dynamic_cast on hot paths.
+  virtual Behaviour* AsBehaviour() { return nullptr; }
 
   template <class T>
   T* GetComponent() const;

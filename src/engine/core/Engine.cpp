@@ -160,7 +160,7 @@ void Engine::EndCreation() {
 void Engine::Awaken(Component* component) {
   if (component->awakeCalled) return;
   component->awakeCalled = true;
-  auto* b = dynamic_cast<Behaviour*>(component);
+  auto* b = component->AsBehaviour();
   if (!b) return;
   behaviours.push_back(b);
   b->Awake();
@@ -201,10 +201,10 @@ void Engine::RefreshActive(GameObject* object, bool parentActive) {
       if (now) {
         if (!c->awakeCalled) {
           Awaken(c.get());
-        } else if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->enabled) {
+        } else if (auto* b = c->AsBehaviour(); b && b->enabled) {
           CallEnable(b);
         }
-      } else if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+      } else if (auto* b = c->AsBehaviour()) {
         CallDisable(b);
         StopSequencesOf(b);
       }
@@ -297,20 +297,20 @@ void Engine::DestroyNow(GameObject* object) {
   for (GameObject* go : subtree) {
     auto components = go->components;
     for (auto& c : components) {
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) CallDisable(b);
+      if (auto* b = c->AsBehaviour()) CallDisable(b);
     }
   }
   for (GameObject* go : subtree) {
     auto components = go->components;
     for (auto& c : components) {
-      auto* b = dynamic_cast<Behaviour*>(c.get());
+      auto* b = c->AsBehaviour();
       if (b && b->awakeCalled && !b->IsDestroyed()) b->OnDestroy();
     }
   }
   for (GameObject* go : subtree) {
     go->destroyed = true;
     for (auto& c : go->components) {
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+      if (auto* b = c->AsBehaviour()) {
         StopSequencesOf(b);
         CancelTimedCalls(b, std::nullopt);
       }
@@ -323,7 +323,7 @@ void Engine::DestroyNow(GameObject* object) {
 
 void Engine::DestroyComponentNow(Component* component) {
   GameObject* owner = component->owner;
-  if (auto* b = dynamic_cast<Behaviour*>(component)) {
+  if (auto* b = component->AsBehaviour()) {
     CallDisable(b);
     if (b->awakeCalled) b->OnDestroy();
     StopSequencesOf(b);

@@ -149,7 +149,7 @@ void TriggerSystem::Deliver(Notice notice, Collider2D* receiver, Collider2D* oth
   if (!object) return;
   // By index over the count at the start: a handler may add components to its object.
   for (std::size_t i = 0, n = object->Components().size(); i < n && i < object->Components().size(); ++i) {
-    auto* behaviour = dynamic_cast<Behaviour*>(object->Components()[i].get());
+    Behaviour* behaviour = object->Components()[i]->AsBehaviour();
     if (!behaviour || behaviour->IsDestroyed()) continue;
     switch (notice) {
       case Notice::Enter:
