@@ -1,8 +1,5 @@
 // The trigger step allocates nothing once its lists have grown to the battle's size. This file
-// replaces the global operator new of the test program to count allocations.
-#include <atomic>
-#include <cstdlib>
-#include <new>
+// counts allocations with the test allocation counter.
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -11,24 +8,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/TriggerSystem.h"
 #include "support/TestWorld.h"
-
-namespace {
-std::atomic<std::size_t> allocations{0};
-}  // namespace
-
-// The address sanitizer keeps its own operator new; counting is left to the plain build.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kCounting = false;
-#else
-constexpr bool kCounting = true;
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#endif
+#include "support/alloc/AllocationCounter.h"
 
 namespace {
 
@@ -44,7 +24,7 @@ class HitCounter : public engine::Behaviour {
 class TriggerSteadyStateTest : public TestWorld {};
 
 TEST_F(TriggerSteadyStateTest, ABattleOfSixtyUnitsAndAHundredProjectilesAllocatesNothingPerStep) {
-  if (!kCounting) GTEST_SKIP() << "allocations are not counted under the address sanitizer";
+  if (!testing_world::kAllocationCounting) GTEST_SKIP() << "allocations are not counted under the address sanitizer";
   std::vector<engine::Transform*> movers;
   for (int i = 0; i < 160; ++i) {
     auto* object = engine::GameObject::Create("o");
@@ -68,9 +48,9 @@ TEST_F(TriggerSteadyStateTest, ABattleOfSixtyUnitsAndAHundredProjectilesAllocate
     system.Step(engine::FramePhase::Triggers);
   };
   for (int n = 0; n < 80; ++n) frame(n);  // two full sweeps: every list at its largest
-  std::size_t before = allocations.load();
+  std::size_t before = testing_world::AllocationCount();
   for (int n = 0; n < 80; ++n) frame(n);
-  EXPECT_EQ(allocations.load() - before, 0u);
+  EXPECT_EQ(testing_world::AllocationCount() - before, 0u);
   EXPECT_GT(system.ContactCount(), 0u);
   EXPECT_GT(movers[0]->GetGameObject()->GetComponent<HitCounter>()->hits, 0);
 }
