@@ -1,30 +1,76 @@
 #include "app/AppOptions.h"
 
+#include <cstdio>
 #include <cstdlib>
+
+namespace {
+
+bool ReadNumber(const std::string& text, double& out) {
+  char* end = nullptr;
+  out = std::strtod(text.c_str(), &end);
+  return end != text.c_str() && *end == '\0';
+}
+
+// "X,Y@S"
+bool ReadTap(const std::string& text, ScriptedTap& tap) {
+  std::size_t comma = text.find(',');
+  std::size_t at = text.find('@', comma == std::string::npos ? 0 : comma);
+  if (comma == std::string::npos || at == std::string::npos) return false;
+  double x = 0, y = 0, s = 0;
+  if (!ReadNumber(text.substr(0, comma), x) || !ReadNumber(text.substr(comma + 1, at - comma - 1), y) ||
+      !ReadNumber(text.substr(at + 1), s) || s < 0.0) {
+    return false;
+  }
+  tap = {static_cast<float>(x), static_cast<float>(y), s};
+  return true;
+}
+
+}  // namespace
 
 AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
   AppOptions options;
-  for (std::size_t i = 0; i < args.size(); ++i) {
+  for (std::size_t i = 0; i < args.size() && options.error.empty(); ++i) {
     const std::string& arg = args[i];
+    bool hasValue = i + 1 < args.size();
     if (arg == "--headless") {
       options.headless = true;
-    } else if (arg == "--seconds" && i + 1 < args.size()) {
-      char* end = nullptr;
-      double value = std::strtod(args[++i].c_str(), &end);
-      if (end == args[i].c_str() || *end != '\0' || value < 0.0) {
+    } else if (arg == "--seconds" && hasValue) {
+      double value = 0.0;
+      if (!ReadNumber(args[++i], value) || value < 0.0) {
         options.error = "--seconds takes a number of seconds, not '" + args[i] + "'";
       } else {
         options.seconds = value;
+      }
+    } else if (arg == "--prefs" && hasValue) {
+      options.prefs = args[++i];
+    } else if (arg == "--screenshot" && hasValue) {
+      options.screenshot = args[++i];
+    } else if (arg == "--tap" && hasValue) {
+      ScriptedTap tap;
+      if (!ReadTap(args[++i], tap)) {
+        options.error = "--tap takes X,Y@S (canvas coordinates at S seconds), not '" + args[i] + "'";
+      } else {
+        options.taps.push_back(tap);
       }
     } else {
       options.error = "unknown option '" + arg + "'";
     }
   }
+  if (options.error.empty() && !options.screenshot.empty() && !options.seconds) {
+    options.error = "--screenshot needs --seconds S (the time of the frame to render)";
+  }
   return options;
 }
 
 const char* AppOptions::Usage() {
-  return "usage: cats [--headless] [--seconds S]\n"
-         "  --headless   run the frame loop without a window\n"
-         "  --seconds S  run S seconds of frames, then exit\n";
+  return "usage: cats [--headless] [--seconds S] [--screenshot FILE.png] [--tap X,Y@S ...]\n"
+         "            [--prefs FILE] [--setting NAME=VALUE ...]\n"
+         "  --headless            run the frame loop without a window, as fast as it goes (1/60 s frames)\n"
+         "  --seconds S           run S seconds of frames, then exit\n"
+         "  --screenshot FILE     render the frame at S seconds with the software renderer into a PNG\n"
+         "                        and exit (needs no display)\n"
+         "  --tap X,Y@S           tap the canvas (1920 x 1080, y up) at X,Y at S seconds; repeatable\n"
+         "  --prefs FILE          keep the player's saved state in FILE (default: the player's data folder,\n"
+         "                        $XDG_DATA_HOME/cats/settings.db or ~/.local/share/cats/settings.db)\n"
+         "  --setting NAME=VALUE  a game setting (server addresses, keys; also CATS_NAME in the environment)\n";
 }

@@ -4,9 +4,19 @@
 #include <string>
 #include <vector>
 
+// A tap given on the command line: canvas coordinates (1920 x 1080, y up) at a time in seconds.
+struct ScriptedTap {
+  float x = 0.f;
+  float y = 0.f;
+  double at = 0.0;
+};
+
 struct AppOptions {
   bool headless = false;
   std::optional<double> seconds;  // run this long, then exit
+  std::string screenshot;         // render the frame at `seconds` into this PNG, then exit
+  std::vector<ScriptedTap> taps;  // in the order given
+  std::string prefs;              // the settings-store file; empty: the player's data folder
   std::string error;              // set when the command line could not be read
 
   static AppOptions Parse(const std::vector<std::string>& args);

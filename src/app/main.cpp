@@ -1,38 +1,32 @@
-// The game executable: registers the scenes, loads the first one and runs the frame loop.
+// The game executable: registers the scenes, loads the first one and runs the frame loop, in a
+// window or headless.
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/AppOptions.h"
-#include "engine/core/Application.h"
+#include "app/FrameLoop.h"
+#include "app/GameScenes.h"
 #include "engine/core/Engine.h"
-
-namespace {
-
-constexpr float kFrameSeconds = 1.f / 60.f;
-
-int RunHeadless(const AppOptions& options) {
-  engine::Engine& engine = engine::Engine::Get();
-  engine.LoadPendingSceneNow();
-  double limit = options.seconds.value_or(0.0);
-  for (double t = 0.0; !engine.IsQuitting() && (!options.seconds || t < limit - 1e-9); t += kFrameSeconds) {
-    engine.Tick(kFrameSeconds);
-  }
-  engine::Application::Quit();
-  return 0;
-}
-
-}  // namespace
+#include "engine/prefs/PlayerPrefs.h"
+#include "platform/settings/GameSettings.h"
 
 int main(int argc, char** argv) {
-  AppOptions options = AppOptions::Parse(std::vector<std::string>(argv + 1, argv + argc));
+  // Game settings take their --setting arguments; the rest are the executable's own.
+  std::vector<std::string> rest = platform::GameSettings::Load(argc, argv);
+  AppOptions options = AppOptions::Parse(rest);
   if (!options.error.empty()) {
     std::fprintf(stderr, "cats: %s\n%s", options.error.c_str(), AppOptions::Usage());
     return 2;
   }
-  if (!options.headless) {
-    std::fprintf(stderr, "cats: this build has no window yet; run with --headless --seconds S\n");
-    return 2;
-  }
-  return RunHeadless(options);
+  engine::PlayerPrefs::Open(options.prefs.empty() ? engine::PlayerPrefs::DefaultPath()
+                                                  : std::filesystem::path(options.prefs));
+  RegisterGameScenes();
+  engine::Engine& engine = engine::Engine::Get();
+  engine.LoadScene(kFirstScene);
+  engine.LoadPendingSceneNow();
+  if (!options.screenshot.empty()) return FrameLoop::RunScreenshot(options);
+  if (options.headless) return FrameLoop::RunHeadless(options);
+  return FrameLoop::RunWindowed(options);
 }

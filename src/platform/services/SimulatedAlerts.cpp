@@ -23,6 +23,17 @@ std::vector<std::string> SimulatedAlerts::Toasts() const {
   return toasts;
 }
 
+std::size_t SimulatedAlerts::ToastCount() const {
+  std::lock_guard lock(mutex);
+  return toasts.size();
+}
+
+std::vector<std::string> SimulatedAlerts::ToastsFrom(std::size_t first) const {
+  std::lock_guard lock(mutex);
+  if (first >= toasts.size()) return {};
+  return {toasts.begin() + static_cast<std::ptrdiff_t>(first), toasts.end()};
+}
+
 std::optional<Alert> SimulatedAlerts::OpenAlert() const {
   std::lock_guard lock(mutex);
   if (open.empty()) return std::nullopt;

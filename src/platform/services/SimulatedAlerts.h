@@ -24,6 +24,10 @@ class SimulatedAlerts : public AlertService {
   // Every alert and toast so far, oldest first.
   std::vector<Alert> Alerts() const;
   std::vector<std::string> Toasts() const;
+  // How many toasts were shown so far, and the ones from position `first` on (for a per-frame
+  // reader that must not copy the whole record).
+  std::size_t ToastCount() const;
+  std::vector<std::string> ToastsFrom(std::size_t first) const;
   // The oldest alert not yet dismissed.
   std::optional<Alert> OpenAlert() const;
   void DismissAlert();

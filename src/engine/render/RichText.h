@@ -1,0 +1,29 @@
+#pragma once
+// The markup the game's labels use: <color=#RRGGBB> or <color=#RRGGBBAA> ... </color> and
+// <b> ... </b>, nested. A tag counts only when it is well formed and closed later in the text;
+// anything else (a player's name such as "<3 Tom", an unknown tag) is plain text.
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+struct TextRun {
+  std::string_view text;  // a piece of the source text, tags removed; may hold '\n'
+  bool hasColor = false;  // false: the label's own colour
+  Color color{};
+  bool bold = false;
+  friend bool operator==(const TextRun&, const TextRun&) = default;
+};
+
+class RichText {
+ public:
+  // Runs in reading order; adjacent plain pieces with the same style are merged. The views point
+  // into `source`, which must outlive them.
+  static std::vector<TextRun> Parse(std::string_view source);
+  // "#RRGGBB" or "#RRGGBBAA"; false for anything else.
+  static bool ParseHexColor(std::string_view hex, Color& out);
+};
+
+}  // namespace engine
