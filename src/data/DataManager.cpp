@@ -71,6 +71,7 @@ void DataManager::Awake() {
 }
 
 void DataManager::Start() {
+  if (Instance.Value().get() != this) return;  // a second store in the scene is on its way out
   if (TutManager* tut = TutManager::Instance.Value().get(); tut && tut->TutIndex > 3) ResetNextDay();
   CheckRefreshShopPvP();
 }

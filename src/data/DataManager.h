@@ -273,7 +273,7 @@ class DataManager : public engine::Behaviour {
   void SetLabelValue(LabelKind kind, int value);
   static void SetLabelText(const engine::Ref<engine::Text>& label, const std::string& text);
   // Adds `delta` to an integer currency key and runs its label tween.
-  void ChangeCurrency(std::string_view key, LabelKind kind, int delta);
+  void ChangeCurrency(std::string_view key, LabelKind kind, long long delta);
 
   void BuildTables();
   void UpdateRedPointMission();
@@ -283,7 +283,7 @@ class DataManager : public engine::Behaviour {
   void WriteHeroInfo();
   // The hero's entry after reading "HeroInfo"; nullptr (logged, nothing read) when out of range.
   HeroInfo* ReadHero(int idHero, const char* operation);
-  void ItemCookiesChange(int idItem, int number);
+  void ItemCookiesChange(int idItem, long long number);
   std::vector<Item>* BagListOf(int idItem);
   void BuildSortView(bool unlocked);
 

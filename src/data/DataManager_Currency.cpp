@@ -4,6 +4,7 @@
 
 #include "data/DataManager.h"
 #include "data/SaveKeys.h"
+#include "data/SavedInt.h"
 #include "data/SavedRecords.h"
 #include "engine/core/Clock.h"
 #include "engine/l10n/Localization.h"
@@ -60,9 +61,9 @@ void DataManager::SetDiamondValue(int value) {
   SetLabelText(diamondText2, text);
 }
 
-void DataManager::ChangeCurrency(std::string_view key, LabelKind kind, int delta) {
+void DataManager::ChangeCurrency(std::string_view key, LabelKind kind, long long delta) {
   const int before = PlayerPrefs::GetInt(key);
-  const int after = before + delta;
+  const int after = SavedInt::Add(before, delta, key);
   // The display value starts at the stored one, so the count begins where the label is.
   switch (kind) {
     case LabelKind::Gold: gold = before; break;
@@ -81,25 +82,29 @@ int DataManager::GetEnergy() { return PlayerPrefs::GetInt(SaveKeys::kEnergy); }
 int DataManager::GetTicket() { return PlayerPrefs::GetInt(SaveKeys::kTicket); }
 
 void DataManager::AddGold(int _gold) { ChangeCurrency(SaveKeys::kGold, LabelKind::Gold, _gold); }
-void DataManager::SubGold(int _gold) { ChangeCurrency(SaveKeys::kGold, LabelKind::Gold, -_gold); }
+void DataManager::SubGold(int _gold) {
+  ChangeCurrency(SaveKeys::kGold, LabelKind::Gold, -static_cast<long long>(_gold));
+}
 void DataManager::AddDiamond(int _diamond) { ChangeCurrency(SaveKeys::kDiamond, LabelKind::Diamond, _diamond); }
-void DataManager::SubDiamond(int _diamond) { ChangeCurrency(SaveKeys::kDiamond, LabelKind::Diamond, -_diamond); }
+void DataManager::SubDiamond(int _diamond) {
+  ChangeCurrency(SaveKeys::kDiamond, LabelKind::Diamond, -static_cast<long long>(_diamond));
+}
 void DataManager::AddEnergy(int _energy) { ChangeCurrency(SaveKeys::kEnergy, LabelKind::Energy, _energy); }
 
 void DataManager::SubEnergy(int _energy) {
   // Spending restarts the countdown to the next energy point.
   SetTimeEnergy();
-  ChangeCurrency(SaveKeys::kEnergy, LabelKind::Energy, -_energy);
+  ChangeCurrency(SaveKeys::kEnergy, LabelKind::Energy, -static_cast<long long>(_energy));
 }
 
 void DataManager::AddTicket(int _ticket) {
-  const int tickets = GetTicket() + _ticket;
+  const int tickets = SavedInt::Add(GetTicket(), _ticket, SaveKeys::kTicket);
   PlayerPrefs::SetInt(SaveKeys::kTicket, tickets);
   SetLabelText(ticketText, std::to_string(tickets));
 }
 
 void DataManager::SubTicket(int _ticket) {
-  const int tickets = GetTicket() - _ticket;
+  const int tickets = SavedInt::Add(GetTicket(), -static_cast<long long>(_ticket), SaveKeys::kTicket);
   PlayerPrefs::SetInt(SaveKeys::kTicket, tickets);
   SetLabelText(ticketText, std::to_string(tickets));
 }
@@ -126,14 +131,17 @@ void DataManager::SetDiamondTut() {
 
 // ---- Cookies -----------------------------------------------------------------------------------
 
-void DataManager::ItemCookiesChange(int idItem, int number) {
+void DataManager::ItemCookiesChange(int idItem, long long number) {
   itemCookies = SavedRecords::Read<ItemCookies_Save>(SaveKeys::kItemCookies).value_or(ItemCookies_Save{});
-  if (idItem >= 5 && idItem <= 7) itemCookies.cookies[static_cast<std::size_t>(idItem - 5)] += number;
+  if (idItem >= 5 && idItem <= 7) {
+    int& count = itemCookies.cookies[static_cast<std::size_t>(idItem - 5)];
+    count = SavedInt::Add(count, number, "cookies");
+  }
   SavedRecords::Write(SaveKeys::kItemCookies, itemCookies);
 }
 
 void DataManager::SetItemCookies(int idItem, int number) { ItemCookiesChange(idItem, number); }
-void DataManager::SubItemCookies(int idItem, int number) { ItemCookiesChange(idItem, -number); }
+void DataManager::SubItemCookies(int idItem, int number) { ItemCookiesChange(idItem, -static_cast<long long>(number)); }
 
 // ---- Label texts -------------------------------------------------------------------------------
 

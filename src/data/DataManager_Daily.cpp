@@ -4,6 +4,7 @@
 
 #include "data/DataManager.h"
 #include "data/SaveKeys.h"
+#include "data/SavedInt.h"
 #include "data/SavedRecords.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -64,7 +65,7 @@ bool DataManager::NextDay() {
 void DataManager::SetNextDay() {
   SavedRecords::WriteStamp(SaveKeys::kNextDay, engine::Clock::Now().ToBinary());
   ReadInto(SaveKeys::kSignReward, signRewardSave);
-  ++signRewardSave.tickDay;
+  signRewardSave.tickDay = SavedInt::Add(signRewardSave.tickDay, 1, "sign-in day");
   SavedRecords::Write(SaveKeys::kSignReward, signRewardSave);
   engine::Log::Debug("Reset TickDay = " + std::to_string(signRewardSave.tickDay));
 }
@@ -109,7 +110,7 @@ void DataManager::ResetDaySignReward() {
 void DataManager::ResetSignReward() {
   ReadInto(SaveKeys::kSignReward, signRewardSave);
   signRewardSave.isTicked = false;
-  ++signRewardSave.numberWeek;
+  signRewardSave.numberWeek = SavedInt::Add(signRewardSave.numberWeek, 1, "sign-in weeks");
   signRewardSave.tickDay = 0;
   SavedRecords::Write(SaveKeys::kSignReward, signRewardSave);
 }
@@ -161,7 +162,8 @@ void DataManager::SubBuyNumber(int idPos) {
                        std::to_string(shopRewardPvP.shopPvP.size()) + " is out of range; nothing changed");
     return;
   }
-  --shopRewardPvP.shopPvP[static_cast<std::size_t>(idPos)].number;
+  int& stock = shopRewardPvP.shopPvP[static_cast<std::size_t>(idPos)].number;
+  stock = SavedInt::Add(stock, -1, "shop stock");
   SavedRecords::Write(SaveKeys::kShopPvP, shopRewardPvP);
 }
 
@@ -187,7 +189,8 @@ void DataManager::UpdateRedPointMission() {
 void DataManager::SetMission(int idMission) {
   if (!InRange(idMission, 0, Mission_Save::kMissions - 1, "SetMission", "mission")) return;
   ReadInto(SaveKeys::kMission, missionSave);
-  ++missionSave.mission[static_cast<std::size_t>(idMission)];
+  int& count = missionSave.mission[static_cast<std::size_t>(idMission)];
+  count = SavedInt::Add(count, 1, "mission count");
   SavedRecords::Write(SaveKeys::kMission, missionSave);
   UpdateRedPointMission();
 }
@@ -211,7 +214,8 @@ void DataManager::SetSignReward() {
 void DataManager::SetChallenge(int id) {
   if (!InRange(id, 1, Challenge_Save::kChallenges, "SetChallenge", "challenge")) return;
   ReadInto(SaveKeys::kChallenge, challengeSave);
-  ++challengeSave.challenge[static_cast<std::size_t>(id - 1)];
+  int& plays = challengeSave.challenge[static_cast<std::size_t>(id - 1)];
+  plays = SavedInt::Add(plays, 1, "challenge plays");
   SavedRecords::Write(SaveKeys::kChallenge, challengeSave);
 }
 

@@ -3,6 +3,7 @@
 
 #include "data/DataManager.h"
 #include "data/SaveKeys.h"
+#include "data/SavedInt.h"
 #include "data/SavedRecords.h"
 #include "engine/core/Log.h"
 #include "hub/MainManager.h"
@@ -48,7 +49,7 @@ void DataManager::UnlockHero(int idHero) {
 void DataManager::SetLevelHeroInfo(int idHero) {
   HeroInfo* hero = ReadHero(idHero, "SetLevelHeroInfo");
   if (!hero) return;
-  ++hero->level;
+  hero->level = SavedInt::Add(hero->level, 1, "hero level");
   WriteHeroInfo();
 }
 
@@ -69,7 +70,7 @@ void DataManager::StarUp(int idHero) {
 void DataManager::AddFragment(int idHero, int numberFragment) {
   HeroInfo* hero = ReadHero(idHero, "AddFragment");
   if (!hero) return;
-  int total = hero->numberFragment + numberFragment;
+  int total = SavedInt::Add(hero->numberFragment, numberFragment, "hero fragments");
   // Once per call, whatever the total; the threshold is the constant, not maxFragment.
   bool unlocked = false;
   if (total >= kFragmentsToUnlock && !hero->isUnlock) {
@@ -87,7 +88,7 @@ void DataManager::AddFragment(int idHero, int numberFragment) {
 void DataManager::SubFragment(int idHero, int numberFragment) {
   HeroInfo* hero = ReadHero(idHero, "SubFragment");
   if (!hero) return;
-  hero->numberFragment -= numberFragment;
+  hero->numberFragment = SavedInt::Add(hero->numberFragment, -static_cast<long long>(numberFragment), "hero fragments");
   WriteHeroInfo();
 }
 

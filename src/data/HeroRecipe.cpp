@@ -63,7 +63,8 @@ HeroRecipe::Stats HeroRecipe::Compute(const Hero_Get& hero, int levelHero, int s
                                       std::span<const int> slotGemStone, const FriendZone_Save& friendZone) {
   Stats stats{};
   // Level: growth x (level - 1) + base, in single precision, the product first.
-  const float steps = static_cast<float>(levelHero - 1);
+  // (The difference in 64 bits: a saved level at an int's lower limit must not overflow.)
+  const float steps = static_cast<float>(static_cast<long long>(levelHero) - 1);
   for (std::size_t i = 0; i < stats.size(); ++i) {
     const float grown = hero.propertyIndex[i] * steps;
     stats[i] = RoundHalfEven(grown + static_cast<float>(hero.property[i]));
@@ -108,5 +109,9 @@ HeroRecipe::Stats HeroRecipe::GetHeroProperty(int idHero, int levelHero, int sta
 
 int HeroRecipe::ReturnPowerHero(int idHero, int levelHero, int star, std::span<const int> slotGemStone) const {
   const Stats stats = GetHeroProperty(idHero, levelHero, star, slotGemStone);
-  return stats[kHealth] + 10 * (stats[kDamage] + stats[kCrit] + stats[kRage] + stats[kAgile]);
+  // In 64 bits and held at an int's limits: stats from a broken cell or save may be near them.
+  const long long power = stats[kHealth] + 10LL * (static_cast<long long>(stats[kDamage]) + stats[kCrit] +
+                                                   stats[kRage] + stats[kAgile]);
+  return static_cast<int>(
+      std::clamp<long long>(power, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }

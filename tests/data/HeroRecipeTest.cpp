@@ -95,6 +95,16 @@ TEST_F(HeroRecipeTest, PowerAndTheShippedTable) {
   EXPECT_EQ(recipe->ReturnPowerHero(1, 1, 0, std::vector<int>{0, 0, 0}), 1850);
 }
 
+TEST_F(HeroRecipeTest, LevelsAndStatsAtAnIntsLimitsDoNotOverflow) {
+  // A broken save may hold any level; the power of stats held at the limit is held there too.
+  UseHero(MakeHero(1, 1, 1, {1000, 50, 5, 10, 20}, {12.5f, 1.f, 1.f, 1.f, 1.f}));
+  EXPECT_EQ(Of(std::numeric_limits<int>::min())[HeroRecipe::kHealth], std::numeric_limits<int>::min());
+  EXPECT_EQ(Of(std::numeric_limits<int>::max())[HeroRecipe::kHealth], std::numeric_limits<int>::max());
+  const std::vector<int> noGems{0, 0, 0};
+  EXPECT_EQ(recipe->ReturnPowerHero(1, std::numeric_limits<int>::max(), 0, noGems), std::numeric_limits<int>::max());
+  EXPECT_EQ(recipe->ReturnPowerHero(1, std::numeric_limits<int>::min(), 0, noGems), std::numeric_limits<int>::min());
+}
+
 TEST_F(HeroRecipeTest, OneFormulaPerHubScene) {
   EXPECT_EQ(HeroRecipe::Instance.Value().get(), recipe);
   engine::Ref<HeroRecipe> second;
