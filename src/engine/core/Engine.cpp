@@ -23,11 +23,6 @@ std::map<std::string, std::function<void()>, std::less<>>& SceneBuilders() {
 // Waits on float frame times: a wait of 1 s over 60 frames of 1/60 s must end on the 60th frame.
 constexpr double kTimeEpsilon = 1e-6;
 
-void CollectSubtree(GameObject* object, std::vector<GameObject*>& out) {
-  out.push_back(object);
-  for (Transform* child : object->GetTransform()->Children()) CollectSubtree(child->GetGameObject(), out);
-}
-
 }  // namespace
 
 Engine& Engine::Get() {
@@ -158,7 +153,8 @@ void Engine::EndCreation() {
 }
 
 void Engine::Awaken(Component* component) {
-  if (component->awakeCalled) return;
+  // An object whose destroy has begun wakes nothing more, even when its hooks add components.
+  if (component->awakeCalled || (component->owner && component->owner->destroyQueued)) return;
   component->awakeCalled = true;
   auto* b = component->AsBehaviour();
   if (!b) return;
@@ -168,7 +164,7 @@ void Engine::Awaken(Component* component) {
 }
 
 void Engine::CallEnable(Behaviour* b) {
-  if (b->enabledHookCalled) return;
+  if (b->enabledHookCalled || (b->owner && b->owner->destroyQueued)) return;
   b->enabledHookCalled = true;
   b->OnEnable();
   if (!b->started && !b->startQueued) {
@@ -193,14 +189,21 @@ void Engine::RefreshActive(GameObject* object, bool parentActive) {
   bool now = parentActive && object->activeSelf;
   bool changed = now != object->activeInHierarchy;
   object->activeInHierarchy = now;
-  if (changed && creationDepth == 0) {
+  if (changed) {
     // Copy: hooks may add components to this object.
     auto components = object->components;
     for (auto& c : components) {
+      // A hook turned this object over again; that inner call has seen to the rest.
+      if (object->activeInHierarchy != now) return;
       if (c->IsDestroyed()) continue;
       if (now) {
         if (!c->awakeCalled) {
-          Awaken(c.get());
+          // Inside a creation scope the first Awake waits for the scope to close.
+          if (creationDepth > 0) {
+            pendingAwake.push_back(c.get());
+          } else {
+            Awaken(c.get());
+          }
         } else if (auto* b = c->AsBehaviour(); b && b->enabled) {
           CallEnable(b);
         }
@@ -209,15 +212,17 @@ void Engine::RefreshActive(GameObject* object, bool parentActive) {
         StopSequencesOf(b);
       }
     }
+    if (object->activeInHierarchy != now) return;
   }
   auto children = object->transform->Children();
   for (Transform* child : children) {
-    if (GameObject* go = child->GetGameObject()) RefreshActive(go, now);
+    if (child->Parent() != object->transform) continue;  // moved away by a hook, refreshed there
+    if (GameObject* go = child->GetGameObject()) RefreshActive(go, object->activeInHierarchy);
   }
 }
 
 void Engine::OnEnabledChanged(Behaviour* b) {
-  if (!b->awakeCalled || !b->owner || !b->owner->ActiveInHierarchy() || creationDepth > 0) return;
+  if (!b->awakeCalled || !b->owner || !b->owner->ActiveInHierarchy()) return;
   if (b->enabled) {
     CallEnable(b);
   } else {
@@ -291,23 +296,41 @@ void Engine::EndOfFrame() {
 }
 
 void Engine::DestroyNow(GameObject* object) {
-  if (object->IsDestroyed()) return;
-  std::vector<GameObject*> subtree;
-  CollectSubtree(object, subtree);
-  for (GameObject* go : subtree) {
-    auto components = go->components;
-    for (auto& c : components) {
-      if (auto* b = c->AsBehaviour()) CallDisable(b);
+  if (object->IsDestroyed() || object->destroyQueued) return;
+  // The hooks may create objects under the dying ones or move objects in or out; whatever is
+  // below a dying object once they have run goes too, after its own hooks.
+  std::vector<GameObject*> dying;
+  std::vector<GameObject*> batch;
+  auto collect = [&batch](auto& self, GameObject* go) -> void {
+    if (!go || go->destroyQueued || go->destroyed) return;
+    go->destroyQueued = true;
+    batch.push_back(go);
+    for (Transform* child : go->transform->Children()) self(self, child->GetGameObject());
+  };
+  collect(collect, object);
+  for (int pass = 0; !batch.empty(); ++pass) {
+    if (pass < 8) {  // a hook that keeps adding children must not spin the frame
+      for (GameObject* go : batch) {
+        auto components = go->components;
+        for (auto& c : components) {
+          if (auto* b = c->AsBehaviour()) CallDisable(b);
+        }
+      }
+      for (GameObject* go : batch) {
+        auto components = go->components;
+        for (auto& c : components) {
+          auto* b = c->AsBehaviour();
+          if (b && b->awakeCalled && !b->IsDestroyed()) b->OnDestroy();
+        }
+      }
+    }
+    dying.insert(dying.end(), batch.begin(), batch.end());
+    batch.clear();
+    for (GameObject* go : dying) {
+      for (Transform* child : go->transform->Children()) collect(collect, child->GetGameObject());
     }
   }
-  for (GameObject* go : subtree) {
-    auto components = go->components;
-    for (auto& c : components) {
-      auto* b = c->AsBehaviour();
-      if (b && b->awakeCalled && !b->IsDestroyed()) b->OnDestroy();
-    }
-  }
-  for (GameObject* go : subtree) {
+  for (GameObject* go : dying) {
     go->destroyed = true;
     for (auto& c : go->components) {
       if (auto* b = c->AsBehaviour()) {
@@ -317,7 +340,11 @@ void Engine::DestroyNow(GameObject* object) {
       c->destroyed = true;
     }
   }
-  object->transform->Detach();
+  // Off every live parent: the root, and a dying child that a hook moved under a live object.
+  for (GameObject* go : dying) {
+    Transform* parent = go->transform->Parent();
+    if (parent && !(parent->GetGameObject() && parent->GetGameObject()->destroyed)) go->transform->Detach();
+  }
   anyDestroyed = true;
 }
 
@@ -384,7 +411,8 @@ void Engine::LoadPendingSceneNow() {
     if (!object->destroyed && !object->transform->Parent() && !object->persistent) roots.push_back(object.get());
   }
   for (GameObject* root : roots) DestroyNow(root);
-  destroyQueue.clear();
+  // Delayed destroys of persistent objects still come due.
+  std::erase_if(destroyQueue, [](const PendingDestroy& pending) { return !pending.object; });
   Compact();
   activeScene = name;
   BeginCreation();
@@ -506,8 +534,17 @@ void Engine::RunSequences() {
   for (std::size_t i = 0, n = sequences.size(); i < n; ++i) {
     Sequence* s = sequences[i].get();
     if (s->dead || s->running) continue;
-    if (!SequenceReady(*s)) continue;
-    if (s->dead) continue;  // a predicate may have stopped it
+    // Marked running while its predicate runs: a predicate that ends this very sequence must not
+    // free itself in the middle of the call.
+    s->running = true;
+    bool ready = SequenceReady(*s);
+    s->running = false;
+    if (s->stopRequested) {
+      s->handle.destroy();
+      s->dead = true;
+      continue;
+    }
+    if (!ready) continue;
     WaitState& wait = s->handle.promise().wait;
     wait.kind = WaitKind::Ready;
     wait.predicate = nullptr;

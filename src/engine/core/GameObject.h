@@ -109,7 +109,7 @@ class GameObject : public Object {
   bool activeSelf = true;
   bool activeInHierarchy = true;
   bool persistent = false;      // DontDestroyOnLoad, on a root
-  bool destroyQueued = false;
+  bool destroyQueued = false;   // taken into a destroy at the end of the frame
   Transform* transform = nullptr;
   std::vector<std::shared_ptr<Component>> components;  // [0] is the transform
 };
