@@ -605,14 +605,17 @@ void Engine::RunTimedCalls() {
   for (std::size_t i = 0, n = timedCalls.size(); i < n; ++i) {
     TimedCall& call = timedCalls[i];
     if (call.dead || call.frame >= frameCount || time + kTimeEpsilon < call.due) continue;
-    const std::function<void()>* fn = call.owner->FindInvoke(call.name);
+    const std::function<void()>* bound = call.owner->FindInvoke(call.name);
     if (call.period < 0.0) {
       call.dead = true;
     } else {
       call.due += call.period;
     }
-    // The call may add timed calls and reallocate the list, so `call` is not used after this.
-    if (fn) (*fn)();
+    if (!bound) continue;
+    // A copy runs: the call may bind names (moving the bound list) or add timed calls
+    // (reallocating this one), so neither `bound` nor `call` is used after this.
+    std::function<void()> fn = *bound;
+    fn();
   }
   std::erase_if(timedCalls, [](const TimedCall& c) { return c.dead; });
 }
