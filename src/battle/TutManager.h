@@ -1,7 +1,7 @@
 #pragma once
 // The tutorial state of the hub scene: its stage and step, which the battle reads through the
 // static Instance after the hub scene has closed. Only the hand-over fields and the call the state
-// store makes exist so far; the lessons and the stage loading come with the tutorial's own issue.
+// store makes exist so far; the lessons and the stage loading are still to be written.
 #include <memory>
 
 #include "engine/core/Behaviour.h"
@@ -15,6 +15,6 @@ class TutManager : public engine::Behaviour {
   int TutIndex = 0;  // stage: 0 first battle, 1 avatar and first stage, 2 upgrade, 3 kitchen, 4 done
   int countTut = 0;  // step within the stage
 
-  // Reads "Tut", sets the stage and starts its lesson. Stub: filled by the tutorial issue.
+  // Reads "Tut", sets the stage and starts its lesson. Stub until the tutorial is written.
   void CheckLoadTut() {}
 };

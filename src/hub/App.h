@@ -1,6 +1,6 @@
 #pragma once
 // The service start-up. Only its battle counters and the rating flag exist so far; the services
-// (and the references to the ads, purchase and rating wrappers) come with their own issues.
+// (and the references to the ads, purchase and rating wrappers) are still to be written.
 #include "engine/core/GameStatic.h"
 
 class App {

@@ -1,6 +1,6 @@
 #pragma once
 // The loading screen between hub and battle. Only the scene index exists so far; the screen comes
-// with the scene chain's issue.
+// with the scene chain, still to be written.
 #include "engine/core/GameStatic.h"
 
 class LoadingControl {

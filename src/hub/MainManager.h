@@ -1,6 +1,6 @@
 #pragma once
 // The hub controller. Only the hand-over fields and the calls the state store makes exist so far;
-// the hub's screens, red dots and routing come with the hub controller's own issues.
+// the hub's screens, red dots and routing are still to be written.
 #include <memory>
 
 #include "engine/core/Behaviour.h"
@@ -15,7 +15,7 @@ class MainManager : public engine::Behaviour {
 
   int isPvP = 0;  // 1 while a PvP battle is being started or fought
 
-  // Stubs, filled by the hub controller's issues: the missions red dot, the hero-collection
+  // Stubs until the hub controller is written: the missions red dot, the hero-collection
   // reward check and the 7-day sign-in screen.
   void ShowRedPoint() {}
   void HideRedPointMission() {}

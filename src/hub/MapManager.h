@@ -1,6 +1,6 @@
 #pragma once
 // The world map. Only the hand-over fields exist so far; the map and its level list come with the
-// world map's own issue.
+// world map, still to be written.
 #include <memory>
 
 #include "engine/core/Behaviour.h"

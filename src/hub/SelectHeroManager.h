@@ -1,6 +1,6 @@
 #pragma once
 // The team selection's hand-over to the battle: the battle mode and the chosen boss challenge.
-// Its screen comes with the team selection's issue.
+// Its screen is still to be written.
 #include <array>
 
 #include "engine/core/GameStatic.h"

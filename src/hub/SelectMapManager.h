@@ -1,6 +1,6 @@
 #pragma once
 // The level list's hand-over to the battle (the chosen level's rewards) and back (the next level).
-// Its screen comes with the world map's issue.
+// Its screen is still to be written.
 #include "engine/core/GameStatic.h"
 
 class SelectMapManager {

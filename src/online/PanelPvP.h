@@ -1,5 +1,5 @@
 #pragma once
-// The PvP lobby. Only the chosen opponent's index exists so far; the lobby comes with the PvP issue.
+// The PvP lobby. Only the chosen opponent's index exists so far; the lobby is still to be written.
 #include "engine/core/GameStatic.h"
 
 class PanelPvP {
