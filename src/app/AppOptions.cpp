@@ -1,15 +1,21 @@
 #include "app/AppOptions.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
+// A finite number and nothing else ("nan", "inf" and overflowing ones are refused).
 bool ReadNumber(const std::string& text, double& out) {
   char* end = nullptr;
   out = std::strtod(text.c_str(), &end);
-  return end != text.c_str() && *end == '\0';
+  return end != text.c_str() && *end == '\0' && std::isfinite(out);
 }
+
+bool FitsFloat(double value) { return std::fabs(value) <= std::numeric_limits<float>::max(); }
 
 // "X,Y@S"
 bool ReadTap(const std::string& text, ScriptedTap& tap) {
@@ -18,7 +24,7 @@ bool ReadTap(const std::string& text, ScriptedTap& tap) {
   if (comma == std::string::npos || at == std::string::npos) return false;
   double x = 0, y = 0, s = 0;
   if (!ReadNumber(text.substr(0, comma), x) || !ReadNumber(text.substr(comma + 1, at - comma - 1), y) ||
-      !ReadNumber(text.substr(at + 1), s) || s < 0.0) {
+      !ReadNumber(text.substr(at + 1), s) || s < 0.0 || !FitsFloat(x) || !FitsFloat(y)) {
     return false;
   }
   tap = {static_cast<float>(x), static_cast<float>(y), s};
@@ -32,7 +38,10 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
   for (std::size_t i = 0; i < args.size() && options.error.empty(); ++i) {
     const std::string& arg = args[i];
     bool hasValue = i + 1 < args.size();
-    if (arg == "--headless") {
+    bool takesValue = arg == "--seconds" || arg == "--prefs" || arg == "--screenshot" || arg == "--tap";
+    if (takesValue && !hasValue) {
+      options.error = arg + " needs a value";
+    } else if (arg == "--headless") {
       options.headless = true;
     } else if (arg == "--seconds" && hasValue) {
       double value = 0.0;
@@ -56,6 +65,9 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
       options.error = "unknown option '" + arg + "'";
     }
   }
+  // Taps happen by their time; those given for the same moment keep their order.
+  std::stable_sort(options.taps.begin(), options.taps.end(),
+                   [](const ScriptedTap& a, const ScriptedTap& b) { return a.at < b.at; });
   if (options.error.empty() && !options.screenshot.empty() && !options.seconds) {
     options.error = "--screenshot needs --seconds S (the time of the frame to render)";
   }

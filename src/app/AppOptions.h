@@ -15,7 +15,7 @@ struct AppOptions {
   bool headless = false;
   std::optional<double> seconds;  // run this long, then exit
   std::string screenshot;         // render the frame at `seconds` into this PNG, then exit
-  std::vector<ScriptedTap> taps;  // in the order given
+  std::vector<ScriptedTap> taps;  // by time; taps of the same time in the order given
   std::string prefs;              // the settings-store file; empty: the player's data folder
   std::string error;              // set when the command line could not be read
 

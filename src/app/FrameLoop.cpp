@@ -18,7 +18,7 @@ namespace {
 constexpr double kEpsilon = 1e-9;
 constexpr float kLongestFrame = 0.1f;  // a stall (a dragged window) does not jump the game ahead
 
-// Scripted taps due by `now`, in the order given; `next` counts those already made.
+// Scripted taps due by `now` (they are sorted by time); `next` counts those already made.
 bool TapDue(const AppOptions& options, std::size_t next, double now) {
   return next < options.taps.size() && options.taps[next].at <= now + kEpsilon;
 }

@@ -1,5 +1,6 @@
 #include "engine/render/RichText.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstddef>
 
@@ -36,8 +37,11 @@ Tag ReadTag(std::string_view text, std::size_t at) {
   if (StartsWithNoCase(text, at, "</b>")) return {TagKind::CloseBold, 4, {}};
   if (StartsWithNoCase(text, at, "</color>")) return {TagKind::CloseColor, 8, {}};
   if (StartsWithNoCase(text, at, "<color=")) {
-    std::size_t close = text.find('>', at);
+    // The longest value is "#RRGGBBAA" in quotes: no need to look further for the '>'.
+    constexpr std::size_t kLongestTag = 7 + 11 + 1;
+    std::size_t close = text.substr(at, kLongestTag).find('>');
     if (close == std::string_view::npos) return tag;
+    close += at;
     std::string_view value = text.substr(at + 7, close - at - 7);
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
     if (!RichText::ParseHexColor(value, tag.color)) return tag;
@@ -47,20 +51,47 @@ Tag ReadTag(std::string_view text, std::size_t at) {
   return tag;
 }
 
-// True when a closing tag of the opened kind follows `from`, skipping nested pairs of that kind.
-bool ClosedLater(std::string_view text, std::size_t from, TagKind open) {
-  TagKind close = open == TagKind::OpenColor ? TagKind::CloseColor : TagKind::CloseBold;
-  int depth = 0;
-  for (std::size_t i = text.find('<', from); i != std::string_view::npos; i = text.find('<', i + 1)) {
+struct FoundTag {
+  std::size_t at = 0;
+  Tag tag;
+  bool closedLater = false;  // an opening tag with a closing one of its kind after it
+};
+
+// Every well-formed tag of `text`, each opening one marked when a closing tag of its kind follows,
+// nested pairs of that kind skipped. That holds when, over some run of the following tags, the
+// closings of the kind outnumber its openings; one backward pass finds it for all of them (a
+// search per tag would make a long garbage name quadratic).
+std::vector<FoundTag> FindTags(std::string_view text) {
+  std::vector<FoundTag> found;
+  for (std::size_t i = text.find('<'); i != std::string_view::npos; i = text.find('<', i + 1)) {
     Tag tag = ReadTag(text, i);
-    if (tag.kind == open) {
-      ++depth;
-    } else if (tag.kind == close) {
-      if (depth == 0) return true;
-      --depth;
+    if (tag.kind != TagKind::None) found.push_back({i, tag, false});
+  }
+  // The largest (closings - openings) over the runs that start just after the current tag.
+  int colorLead = -1;
+  int boldLead = -1;
+  for (std::size_t k = found.size(); k-- > 0;) {
+    FoundTag& f = found[k];
+    switch (f.tag.kind) {
+      case TagKind::OpenColor:
+        f.closedLater = colorLead >= 1;
+        colorLead = -1 + std::max(0, colorLead);
+        break;
+      case TagKind::CloseColor:
+        colorLead = 1 + std::max(0, colorLead);
+        break;
+      case TagKind::OpenBold:
+        f.closedLater = boldLead >= 1;
+        boldLead = -1 + std::max(0, boldLead);
+        break;
+      case TagKind::CloseBold:
+        boldLead = 1 + std::max(0, boldLead);
+        break;
+      case TagKind::None:
+        break;
     }
   }
-  return false;
+  return found;
 }
 
 }  // namespace
@@ -80,7 +111,7 @@ bool RichText::ParseHexColor(std::string_view hex, Color& out) {
 
 std::vector<TextRun> RichText::Parse(std::string_view source) {
   std::vector<TextRun> runs;
-  // Open styles; small fixed stacks keep this allocation-free beyond the result.
+  // Open styles, in small fixed stacks.
   constexpr int kMaxDepth = 16;
   Color colors[kMaxDepth];
   int colorDepth = 0;
@@ -100,19 +131,21 @@ std::vector<TextRun> RichText::Parse(std::string_view source) {
     }
   };
 
-  for (std::size_t i = source.find('<'); i != std::string_view::npos; i = source.find('<', i + 1)) {
-    Tag tag = ReadTag(source, i);
+  for (const FoundTag& found : FindTags(source)) {
+    const std::size_t i = found.at;
+    if (i < pieceStart) continue;  // inside a tag already taken
+    const Tag& tag = found.tag;
     bool markup = false;
     switch (tag.kind) {
       case TagKind::OpenColor:
-        markup = colorDepth < kMaxDepth && ClosedLater(source, i + tag.length, tag.kind);
+        markup = colorDepth < kMaxDepth && found.closedLater;
         if (markup) {
           emit(i);
           colors[colorDepth++] = tag.color;
         }
         break;
       case TagKind::OpenBold:
-        markup = boldDepth < kMaxDepth && ClosedLater(source, i + tag.length, tag.kind);
+        markup = boldDepth < kMaxDepth && found.closedLater;
         if (markup) {
           emit(i);
           ++boldDepth;
@@ -135,10 +168,7 @@ std::vector<TextRun> RichText::Parse(std::string_view source) {
       case TagKind::None:
         break;
     }
-    if (markup) {
-      pieceStart = i + tag.length;
-      i = pieceStart - 1;
-    }
+    if (markup) pieceStart = i + tag.length;
   }
   emit(source.size());
   return runs;

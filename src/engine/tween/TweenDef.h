@@ -7,7 +7,7 @@
 namespace engine {
 
 struct TweenDef {
-  float duration = 0.5f;  // seconds of one loop; 0 jumps to the end at the first step
+  float duration = 0.5f;  // seconds of one loop; 0 (or a few microseconds) jumps to the end at the first step
   Ease ease = Ease::OutQuad;
   float delay = 0.f;      // seconds before the tween starts; its start value is read then
   int loops = 1;          // plays this many times from the start value; -1 loops forever

@@ -1,6 +1,8 @@
 #include "engine/tween/TweenSystem.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "engine/core/Engine.h"
@@ -20,6 +22,28 @@ std::uint64_t nextId = 1;
 float Mix(float from, float to, float share) { return share == 1.f ? to : from + (to - from) * share; }
 Vector3 Mix(Vector3 from, Vector3 to, float share) {
   return {Mix(from.x, to.x, share), Mix(from.y, to.y, share), Mix(from.z, to.z, share)};
+}
+
+// Moves `t` to world `value` along one axis (0 x, 1 y, 2 z). The other local axes are put back
+// as they were: a trip through the world and back would round them, or zero them under a parent
+// scaled to nothing on that axis (a popup growing in).
+void SetWorldAxis(Transform* t, int axis, float value) {
+  Vector3 before = t->LocalPosition();
+  Vector3 world = t->Position();
+  (axis == 0 ? world.x : axis == 1 ? world.y : world.z) = value;
+  t->SetPosition(world);
+  Vector3 after = t->LocalPosition();
+  if (axis != 0) after.x = before.x;
+  if (axis != 1) after.y = before.y;
+  if (axis != 2) after.z = before.z;
+  t->SetLocalPosition(after);
+}
+
+// The rounded integer of a share of the way, held within int (back eases swell past the end).
+int RoundedInt(double value) {
+  constexpr double kLow = std::numeric_limits<int>::min();
+  constexpr double kHigh = std::numeric_limits<int>::max();
+  return static_cast<int>(std::lround(std::clamp(value, kLow, kHigh)));
 }
 
 }  // namespace
@@ -86,7 +110,8 @@ void TweenSystem::Advance(Entry& entry, double dt) {
     if (entry.dead || !entry.target.Get()) return;
   }
   const double duration = entry.def.duration;
-  if (duration <= 0.0) {
+  // A length within the frame-time tolerance counts as none: looping on it would never catch up.
+  if (duration <= kTimeEpsilon) {
     if (entry.def.loops < 0) {
       Apply(entry, 1.f);  // an endless loop of no length just holds the end value
       return;
@@ -159,24 +184,15 @@ void TweenSystem::Apply(Entry& entry, float share) {
     case Property::Position:
       t->SetPosition(Mix(entry.start, entry.end, share));
       break;
-    case Property::PositionX: {
-      Vector3 p = t->Position();
-      p.x = Mix(entry.start.x, entry.end.x, share);
-      t->SetPosition(p);
+    case Property::PositionX:
+      SetWorldAxis(t, 0, Mix(entry.start.x, entry.end.x, share));
       break;
-    }
-    case Property::PositionY: {
-      Vector3 p = t->Position();
-      p.y = Mix(entry.start.x, entry.end.x, share);
-      t->SetPosition(p);
+    case Property::PositionY:
+      SetWorldAxis(t, 1, Mix(entry.start.x, entry.end.x, share));
       break;
-    }
-    case Property::PositionZ: {
-      Vector3 p = t->Position();
-      p.z = Mix(entry.start.x, entry.end.x, share);
-      t->SetPosition(p);
+    case Property::PositionZ:
+      SetWorldAxis(t, 2, Mix(entry.start.x, entry.end.x, share));
       break;
-    }
     case Property::LocalPosition:
       t->SetLocalPosition(Mix(entry.start, entry.end, share));
       break;
@@ -193,7 +209,7 @@ void TweenSystem::Apply(Entry& entry, float share) {
       // In double: gold counts pass the exact range of a float.
       double from = entry.intFrom;
       double to = entry.intTo;
-      int value = share == 1.f ? entry.intTo : static_cast<int>(std::lround(from + (to - from) * share));
+      int value = share == 1.f ? entry.intTo : RoundedInt(from + (to - from) * share);
       if (!entry.intReported || value != entry.intLast) {
         entry.intReported = true;
         entry.intLast = value;

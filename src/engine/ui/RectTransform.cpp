@@ -38,8 +38,17 @@ void RectTransform::Absorb() const {
     const_cast<RectTransform*>(this)->Place();
     return;
   }
-  if (placed && local.x == placedLocal.x && local.y == placedLocal.y) return;
-  Derive();
+  if (!placed) {
+    Derive();
+    return;
+  }
+  // Only an axis that was written is read back: the other keeps its anchored value exactly
+  // (a one-axis tween or script must not round it).
+  if (local.x == placedLocal.x && local.y == placedLocal.y) return;
+  Vector2 reference = AnchorReference();
+  if (local.x != placedLocal.x) anchoredPosition.x = local.x - reference.x;
+  if (local.y != placedLocal.y) anchoredPosition.y = local.y - reference.y;
+  placedLocal = {local.x, local.y};
 }
 
 void RectTransform::Derive() const {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -61,7 +62,29 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"<color=#GG0000>x</color>", {{"<color=#GG0000>x</color>"}}},
                       ParseCase{"<color=#FF00>x</color>", {{"<color=#FF00>x</color>"}}},
                       ParseCase{"<i>x</i> <size=40>y</size>", {{"<i>x</i> <size=40>y</size>"}}},
-                      ParseCase{"<color=#FF0000", {{"<color=#FF0000"}}}, ParseCase{"<b>", {{"<b>"}}}),
+                      ParseCase{"<color=#FF0000", {{"<color=#FF0000"}}}, ParseCase{"<b>", {{"<b>"}}},
+                      // An opening tag needs a closing one of its own after the nested pairs.
+                      ParseCase{"<b><b>x</b>", {{"<b>"}, {"x", false, {}, true}}},
+                      ParseCase{"<b>x</b></b>", {{"x", false, {}, true}, {"</b>"}}},
+                      ParseCase{"<color=#FF0000><b>a</color>b</b>", {{"a", true, kRed, true}, {"b", false, {}, true}}},
+                      ParseCase{"<color=\"#FF0000\">q</color><color=#FF0000 >r</color>",
+                                {{"q", true, kRed}, {"<color=#FF0000 >r</color>"}}}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST(RichTextTest, LongRunsOfStrayTagsParseQuicklyAsPlainText) {
+  // A name from a broken server answer: thousands of tags that never close.
+  for (const char* unit : {"<b>x", "<color=#FF0000>x", "<color=<color=", "</color><b>"}) {
+    SCOPED_TRACE(unit);
+    std::string source;
+    for (int i = 0; i < 30000; ++i) source += unit;
+    auto start = std::chrono::steady_clock::now();
+    std::vector<TextRun> runs = RichText::Parse(source);
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 1.0);
+    std::size_t shown = 0;
+    for (const TextRun& run : runs) shown += run.text.size();
+    EXPECT_GE(shown, source.size() - 8);  // all of it but a few tags that did pair up
+  }
+}
 
 }  // namespace

@@ -218,6 +218,42 @@ TEST_F(TweenTest, AOneAxisTweenKeepsWhatAScriptWritesIntoTheOtherAxes) {
   }
 }
 
+TEST_F(TweenTest, AOneAxisTweenLeavesTheOtherLocalAxesAsTheyWere) {
+  // Under a parent that is scaled (a popup growing from nothing) or moved off the origin, the
+  // untouched axes keep their local values exactly instead of going through the world and back.
+  struct Case {
+    const char* name;
+    Vector3 parentScale;
+    Tween (*make)(Transform*);
+    int axis;
+  };
+  const Case cases[] = {
+      {"x under a parent flat on y", {1.f, 0.f, 1.f}, [](Transform* t) { return Tween::MoveX(t, 5.f, 0.3f); }, 0},
+      {"y under a parent flat on x", {0.f, 1.f, 1.f}, [](Transform* t) { return Tween::MoveY(t, 5.f, 0.3f); }, 1},
+      {"x under an odd scale", {0.7f, 0.3f, 1.f}, [](Transform* t) { return Tween::MoveX(t, 5.f, 0.3f); }, 0},
+      {"z under an odd scale", {0.7f, 0.3f, 0.9f}, [](Transform* t) { return Tween::MoveZ(t, 5.f, 0.3f); }, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Transform* parent = GameObject::Create("popup")->GetTransform();
+    parent->SetPosition({100.3f, 200.7f, 0.1f});
+    parent->SetLocalScale(c.parentScale);
+    Transform* child = GameObject::Create("row", parent)->GetTransform();
+    const Vector3 local{-3.3f, -7.1f, 0.7f};
+    child->SetLocalPosition(local);
+    c.make(child);
+    RunFrames(25);
+    Vector3 now = child->LocalPosition();
+    float axes[3] = {now.x, now.y, now.z};
+    float before[3] = {local.x, local.y, local.z};
+    for (int a = 0; a < 3; ++a) {
+      if (a != c.axis) {
+        EXPECT_EQ(axes[a], before[a]) << "axis " << a;
+      }
+    }
+  }
+}
+
 TEST_F(TweenTest, TweensDieSilentlyWithTheirTarget) {
   GameObject* doomed = GameObject::Create("doomed");
   Transform* t = doomed->GetTransform();
@@ -271,6 +307,19 @@ TEST_F(TweenTest, EndlessLoopsRunUntilCompletedOrKilled) {
   EXPECT_FALSE(endless.IsActive());
   EXPECT_EQ(completed, 1);
   EXPECT_EQ(unit->Position().y, 1.f);
+}
+
+TEST_F(TweenTest, AnEndlessLoopTooShortToSeeHoldsItsEndWithoutStallingTheFrame) {
+  // A length computed from a tiny distance; the frame must not spin on its loops.
+  for (float duration : {1e-6f, 1e-9f}) {
+    SCOPED_TRACE(duration);
+    unit->SetPosition({0.f, 0.f, 0.f});
+    Tween endless = Tween::MoveX(unit, 2.f, {.duration = duration, .loops = -1});
+    RunFrames(3);
+    EXPECT_TRUE(endless.IsActive());
+    EXPECT_EQ(unit->Position().x, 2.f);
+    endless.Kill();
+  }
 }
 
 TEST_F(TweenTest, CompleteAndKillEndTheTweenWithOrWithoutItsEnd) {
@@ -345,6 +394,7 @@ TEST_F(TweenTest, IntegerTweenReportsEachNewValueOnceAndEndsOnTheTarget) {
     int to;
   };
   const Case cases[] = {{0, 10}, {250, 100}, {5, 5}, {1999000000, 2000000000}};
+
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
     std::vector<int> steps;
@@ -371,6 +421,21 @@ TEST_F(TweenTest, IntegerTweenReportsEachNewValueOnceAndEndsOnTheTarget) {
     }
     if (c.from == c.to) {
       EXPECT_EQ(steps, std::vector<int>{c.from});
+    }
+  }
+}
+
+TEST_F(TweenTest, AnIntegerTweenThatOvershootsStaysWithinTheIntRange) {
+  // A back ease swells past the end; near the int limits the swell is held at the limit.
+  for (int to : {2000000000, -2000000000}) {
+    SCOPED_TRACE(to);
+    std::vector<int> steps;
+    Tween::Int(unit, 0, to, [&](int v) { steps.push_back(v); }, {.duration = 0.5f, .ease = Ease::OutBack});
+    RunFrames(31);
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps.back(), to);
+    for (int v : steps) {
+      EXPECT_EQ(v >= 0, to > 0) << v << " went the wrong way round the int range";
     }
   }
 }

@@ -59,6 +59,27 @@ TEST_F(UiTweenTest, AnchoredXSlideKeepsTheYALayoutWrites) {
   EXPECT_FALSE(back.IsActive());
 }
 
+TEST_F(UiTweenTest, AWorldXMoveOfANestedScaledRectKeepsItsAnchoredYExactly) {
+  GameObject* canvas = GameObject::Create<RectTransform>("canvas");
+  auto* panelRect =
+      static_cast<RectTransform*>(GameObject::Create<RectTransform>("panel", canvas->GetTransform())->GetTransform());
+  panelRect->SetAnchors({0.f, 0.f}, {0.f, 0.f});
+  panelRect->SetPivot({0.f, 0.f});
+  panelRect->SetSizeDelta({300.f, 300.f});
+  panelRect->SetAnchoredPosition({100.3f, 200.7f});
+  panelRect->SetLocalScale({0.7f, 0.7f, 1.f});
+  auto* rect = static_cast<RectTransform*>(GameObject::Create<RectTransform>("icon", panelRect)->GetTransform());
+  rect->SetAnchors({1.f, 1.f}, {1.f, 1.f});
+  rect->SetPivot({1.f, 1.f});
+  rect->SetSizeDelta({10.f, 10.f});
+  rect->SetAnchoredPosition({-3.3f, -7.1f});
+  const float y = rect->AnchoredPosition().y;
+  Tween::MoveX(rect, 500.f, 0.3f);
+  RunFrames(20);
+  EXPECT_EQ(rect->AnchoredPosition().y, y);
+  EXPECT_NEAR(rect->Position().x, 500.f, 1e-3f);
+}
+
 TEST_F(UiTweenTest, AnchorPosMovesBothAxesAndDiesWithItsRect) {
   GameObject* panel = GameObject::Create<RectTransform>("panel");
   auto* rect = static_cast<RectTransform*>(panel->GetTransform());
