@@ -21,10 +21,12 @@ void InitCurlOnce() {
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* target) {
-  static_cast<std::string*>(target)->append(data, size * count);
-  return size * count;
-}
+// The address without its query and fragment, for log lines: a query may carry a secret (the
+// geolocation access key) or a player's id.
+std::string Loggable(const std::string& url) { return url.substr(0, url.find_first_of("?#")); }
+
+// A line break in a header would let the text after it pass as header lines of its own.
+bool HoldsLineBreak(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
 
 }  // namespace
 
@@ -33,8 +35,20 @@ struct Transfer {
   CURL* easy = nullptr;
   curl_slist* headers = nullptr;
   std::string response;
+  bool tooLarge = false;
   char errorText[CURL_ERROR_SIZE] = {};
   HttpClient::Callback onDone;
+
+  static std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* target) {
+    auto* transfer = static_cast<Transfer*>(target);
+    const std::size_t bytes = size * count;
+    if (bytes > HttpRequest::kMaxBodyBytes - transfer->response.size()) {
+      transfer->tooLarge = true;
+      return 0;  // anything short of `bytes` makes curl end the transfer
+    }
+    transfer->response.append(data, bytes);
+    return bytes;
+  }
 
   ~Transfer() {
     if (easy != nullptr) curl_easy_cleanup(easy);
@@ -76,18 +90,24 @@ HttpRequestId HttpClient::Send(HttpRequest request, Callback onDone) {
   auto transfer = std::make_unique<Transfer>();
   transfer->id = id;
   transfer->onDone = std::move(onDone);
-  transfer->easy = curl_easy_init();
-  if (transfer->easy == nullptr || impl->multi == nullptr) {
-    engine::Log::Error("http: could not start a request to " + request.url);
-    impl->failedAtStart.push_back(Finished{
-        .id = id, .result = HttpResult{.error = "could not start the request"}, .onDone = std::move(transfer->onDone)});
+  auto failAtStart = [&](std::string error) {
+    engine::Log::Error("http: " + error + ": " + Loggable(request.url));
+    impl->failedAtStart.push_back(
+        Finished{.id = id, .result = HttpResult{.error = std::move(error)}, .onDone = std::move(transfer->onDone)});
     return id;
+  };
+  for (const HttpHeader& header : request.headers) {
+    if (HoldsLineBreak(header.name) || HoldsLineBreak(header.value)) {
+      return failAtStart("a request header holds a line break; request not sent");
+    }
   }
+  transfer->easy = curl_easy_init();
+  if (transfer->easy == nullptr || impl->multi == nullptr) return failAtStart("could not start the request");
   CURL* easy = transfer->easy;
   curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &AppendBody);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->response);
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::AppendBody);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, static_cast<void*>(transfer.get()));
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
   curl_easy_setopt(easy, CURLOPT_PRIVATE, static_cast<void*>(transfer.get()));
   const long timeoutMs = std::max(1L, std::lround(request.EffectiveTimeoutSeconds() * 1000.f));
@@ -151,6 +171,8 @@ void HttpClient::Poll() {
       if (message->data.result == CURLE_OK) {
         curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &result.status);
         result.body = std::move(transfer->response);
+      } else if (transfer->tooLarge) {
+        result.error = "answer larger than " + std::to_string(HttpRequest::kMaxBodyBytes) + " bytes";
       } else {
         result.error = transfer->errorText[0] != '\0' ? std::string(transfer->errorText)
                                                       : std::string(curl_easy_strerror(message->data.result));

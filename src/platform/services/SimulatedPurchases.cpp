@@ -141,12 +141,16 @@ void SimulatedPurchases::Deliver(bool fromOtherThread, std::function<void()> rai
 }
 
 void SimulatedPurchases::JoinCallbackThreads() {
-  std::vector<std::thread> joining;
-  {
-    std::lock_guard lock(mutex);
-    joining.swap(threads);
+  // A callback may buy again and so start another thread while we join: go on until none is left.
+  while (true) {
+    std::vector<std::thread> joining;
+    {
+      std::lock_guard lock(mutex);
+      joining.swap(threads);
+    }
+    if (joining.empty()) return;
+    for (std::thread& thread : joining) thread.join();
   }
-  for (std::thread& thread : joining) thread.join();
 }
 
 }  // namespace platform

@@ -58,6 +58,24 @@ TEST_F(PlayerPrefsTest, FileStoreKeepsValuesAcrossRuns) {
   EXPECT_FALSE(PlayerPrefs::HasKey("Gold"));
 }
 
+// Opening and closing in odd orders: twice, the same file again, an empty path in between.
+TEST_F(PlayerPrefsTest, RepeatedOpenAndCloseKeepTheFile) {
+  TempFolder folder;
+  const auto path = folder.path / "cats" / "settings.db";
+  PlayerPrefs::Close();
+  PlayerPrefs::Close();
+  PlayerPrefs::Open(path);
+  PlayerPrefs::Open(path);
+  PlayerPrefs::SetInt("Gold", 9);
+  PlayerPrefs::Open({});
+  EXPECT_FALSE(PlayerPrefs::HasKey("Gold"));
+  PlayerPrefs::SetInt("Gold", 1);  // memory only
+  PlayerPrefs::Open(path);
+  PlayerPrefs::Close();
+  PlayerPrefs::Open(path);
+  EXPECT_EQ(PlayerPrefs::GetInt("Gold"), 9);
+}
+
 TEST_F(PlayerPrefsTest, DefaultPathFollowsTheDataFolder) {
   {
     ScopedEnv data("XDG_DATA_HOME", "/data/home");

@@ -8,6 +8,7 @@
 
 #include <climits>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <vector>
 
@@ -88,6 +89,60 @@ TEST_F(SettingsStoreTest, ValuesRoundTripThroughTheFile) {
     EXPECT_EQ(reopened.GetString(key), value) << key;
   }
   for (const auto& [key, value] : ints) EXPECT_EQ(reopened.GetInt(key), value) << key;
+  EXPECT_FALSE(Log::Contains("prefs:")) << "no errors expected";
+}
+
+// Keys are whatever bytes the game passes: a NUL inside a key, a key that is another's prefix up to
+// the NUL, and very long keys stay distinct, survive a reopen and delete one by one.
+TEST_F(SettingsStoreTest, OddKeysStayDistinctAcrossReopen) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {std::string("a\0b", 3), "nul inside"},
+      {std::string("a\0c", 3), "same prefix, other tail"},
+      {"a", "prefix alone"},
+      {std::string("\0", 1), "only a nul"},
+      {"", "empty key"},
+      {std::string(100000, 'k'), "long key"},
+      {std::string(100000, 'k') + "2", "long key, one more byte"},
+      {std::string("\xFF\xFE bad utf-8", 13), std::string("\xC3\x28", 2)},
+  };
+  {
+    SettingsStore store(DbPath());
+    for (const auto& [key, value] : cases) store.SetString(key, value);
+    store.SetInt(std::string("n\0", 2), 5);
+  }
+  {
+    SettingsStore store(DbPath());
+    for (const auto& [key, value] : cases) EXPECT_EQ(store.GetString(key), value) << value;
+    EXPECT_EQ(store.GetInt(std::string("n\0", 2)), 5);
+    EXPECT_FALSE(store.HasKey("n"));
+    store.DeleteKey(std::string("a\0b", 3));
+    store.DeleteKey(std::string(100000, 'k'));
+  }
+  SettingsStore store(DbPath());
+  EXPECT_FALSE(store.HasKey(std::string("a\0b", 3)));
+  EXPECT_FALSE(store.HasKey(std::string(100000, 'k')));
+  EXPECT_EQ(store.GetString(std::string("a\0c", 3)), "same prefix, other tail");
+  EXPECT_EQ(store.GetString("a"), "prefix alone");
+  EXPECT_EQ(store.GetString(std::string(100000, 'k') + "2"), "long key, one more byte");
+  EXPECT_FALSE(Log::Contains("prefs:")) << "no errors expected";
+}
+
+// Two stores on one file (a store left open while the game opens it again): both keep working and
+// the later one's writes are what a fresh open reads.
+TEST_F(SettingsStoreTest, TwoStoresOnOneFileBothWrite) {
+  auto first = std::make_unique<SettingsStore>(DbPath());
+  first->SetInt("Gold", 1);
+  auto second = std::make_unique<SettingsStore>(DbPath());
+  EXPECT_EQ(second->GetInt("Gold"), 1);
+  second->SetInt("Gold", 2);
+  first->SetInt("Diamond", 7);
+  first.reset();
+  second->SetInt("Energy", 3);
+  second.reset();
+  SettingsStore store(DbPath());
+  EXPECT_EQ(store.GetInt("Gold"), 2);
+  EXPECT_EQ(store.GetInt("Diamond"), 7);
+  EXPECT_EQ(store.GetInt("Energy"), 3);
   EXPECT_FALSE(Log::Contains("prefs:")) << "no errors expected";
 }
 

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Log.h"
 
 #include "platform/http/HttpClient.h"
 #include "platform/http/HttpTestSupport.h"
@@ -181,6 +187,115 @@ TEST_F(HttpClientTest, DestroyingTheClientDropsRequestsInFlight) {
     PollUntil(local, [&] { return server.RequestCount() == 1; });
   }
   EXPECT_EQ(calls, 0);
+}
+
+// A header value that came from outside (a player's name, a server's text) must not be able to add
+// header lines of its own: such a request is refused and reports a transport error.
+TEST_F(HttpClientTest, HeaderValuesWithLineBreaksAreNotSent) {
+  server.Answer("/h", 200, "ok");
+  for (const HttpHeader& header : std::vector<HttpHeader>{{"X-Name", "cat\r\nInjected: yes"},
+                                                          {"X-Name", "cat\nInjected: yes"},
+                                                          {"X-Name", "cat\rInjected: yes"},
+                                                          {"X-Name\r\nInjected", "yes"}}) {
+    server.ClearRequests();
+    const HttpResult result = Run(HttpRequest::Get(Url("/h"), {{"Pragma", "no-cache"}, header}));
+    EXPECT_FALSE(result.WentThrough()) << header.name;
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(server.RequestCount(), 0u) << "nothing may reach the server";
+  }
+  EXPECT_TRUE(Run(HttpRequest::Get(Url("/h"), {{"X-Name", "plain cat"}})).IsOk());
+  EXPECT_EQ(server.Last("/h").Header("X-Name"), "plain cat");
+  EXPECT_EQ(client.InFlight(), 0u);
+}
+
+// No time-out value a caller can give makes a request wait for ever or end at once.
+TEST_F(HttpClientTest, OddTimeOutsBecomeFiniteAndPositive) {
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  for (const float given : {0.f, -1.f, -kInf, nan, kInf, 1e30f, 3e38f, 1e9f}) {
+    const float effective = HttpRequest{.timeoutSeconds = given}.EffectiveTimeoutSeconds();
+    EXPECT_TRUE(std::isfinite(effective)) << given;
+    EXPECT_GE(effective, 1.f) << given;
+    EXPECT_LE(effective, HttpRequest::kMaxTimeoutSeconds) << given;
+  }
+  EXPECT_EQ(HttpRequest{.timeoutSeconds = 10.f}.EffectiveTimeoutSeconds(), 10.f);
+  EXPECT_EQ(HttpRequest{}.EffectiveTimeoutSeconds(), HttpRequest::kDefaultTimeoutSeconds);
+
+  // An unbounded time-out still waits for a slow answer instead of giving up at once.
+  server.Stall("/slow", 200ms, 200, "late");
+  for (const float given : {kInf, 1e30f}) {
+    const HttpResult result = Run(HttpRequest{.url = Url("/slow"), .timeoutSeconds = given});
+    EXPECT_TRUE(result.IsOk()) << given << ": " << result.error;
+    EXPECT_EQ(result.body, "late");
+  }
+}
+
+// A runaway answer is cut off instead of growing without bound.
+TEST_F(HttpClientTest, OversizedAnswerEndsAsATransportError) {
+  server.Answer("/big", 200, std::string(HttpRequest::kMaxBodyBytes + 1, 'x'));
+  const HttpResult big = Run(HttpRequest::Get(Url("/big")));
+  EXPECT_FALSE(big.WentThrough());
+  EXPECT_EQ(big.status, 0);
+  EXPECT_TRUE(big.body.empty());
+
+  server.Answer("/fits", 200, std::string(HttpRequest::kMaxBodyBytes, 'y'));
+  const HttpResult fits = Run(HttpRequest::Get(Url("/fits")));
+  EXPECT_TRUE(fits.IsOk()) << fits.error;
+  EXPECT_EQ(fits.body.size(), HttpRequest::kMaxBodyBytes);
+}
+
+// The geolocation key rides in the query; neither the log nor an error text may show it.
+TEST_F(HttpClientTest, FailuresNeverShowTheQuery) {
+  const std::string key = "0123456789abcdef0123456789abcdef";
+  const std::string query = "/check?access_key=" + key + "&format=1";
+  engine::Log::Clear();
+  server.CloseConnection("/check");
+  server.Stall("/stall", 5s);
+  std::string deadUrl;
+  {
+    test::TestHttpServer stopped;
+    deadUrl = stopped.BaseUrl();
+  }
+  const std::vector<HttpRequest> failing = {
+      HttpRequest::Get(Url(query)),
+      HttpRequest{.url = Url("/stall?access_key=" + key), .timeoutSeconds = 0.2f},
+      HttpRequest::Get(deadUrl + query),
+      HttpRequest::Get("nosuchscheme://127.0.0.1" + query),
+      HttpRequest::Get("http://127.0.0.1:99999" + query),
+      HttpRequest::Get(Url(query + "\r\nX: 1")),
+      HttpRequest::Get(Url(query), {{"X-Bad", "a\r\nb"}}),
+  };
+  for (const HttpRequest& request : failing) {
+    const HttpResult result = Run(request);
+    EXPECT_FALSE(result.WentThrough()) << result.status;
+    EXPECT_EQ(result.error.find(key), std::string::npos) << result.error;
+  }
+  for (const engine::LogLine& line : engine::Log::Lines()) {
+    EXPECT_EQ(line.text.find(key), std::string::npos) << line.text;
+  }
+}
+
+// Two requests whose callbacks each cancel the other: whichever answer comes first wins, also when
+// both finished in the same poll, and the other callback never runs.
+TEST_F(HttpClientTest, CallbackMayCancelAnotherFinishedRequest) {
+  server.Answer("/a", 200, "a");
+  std::vector<std::string> got;
+  HttpRequestId first = kNoHttpRequest;
+  HttpRequestId second = kNoHttpRequest;
+  first = client.Send(HttpRequest::Get(Url("/a?1")), [&](const HttpResult&) {
+    got.push_back("1");
+    client.Cancel(second);
+  });
+  second = client.Send(HttpRequest::Get(Url("/a?2")), [&](const HttpResult&) {
+    got.push_back("2");
+    client.Cancel(first);
+  });
+  // Let both answers arrive before the first poll that reads them.
+  ASSERT_TRUE(PollUntil(client, [&] { return server.RequestCount() == 2; }));
+  std::this_thread::sleep_for(50ms);
+  ASSERT_TRUE(PollUntil(client, [&] { return client.InFlight() == 0; }));
+  PollUntil(client, [] { return false; }, 100ms);
+  EXPECT_EQ(got.size(), 1u);
 }
 
 }  // namespace

@@ -125,5 +125,26 @@ TEST_F(WebTest, OwnerTiedCallbackRunsOnlyWhileTheOwnerLives) {
   EXPECT_EQ(doomedCalls, 0);
 }
 
+// A sequence stopped in the frame its answer comes in (here by another request's callback, which
+// runs in the same web phase) never resumes, and nothing is left behind.
+TEST_F(WebTest, SequenceStoppedInTheFrameItsAnswerArrivesNeverResumes) {
+  server.Answer("/q", 200, "hello");
+  for (int round = 0; round < 5; ++round) {
+    Asker* asker = MakeAsker("/q");
+    const engine::CoroutineHandle handle = asker->StartCoroutine(asker->Ask());
+    auto* other = engine::GameObject::Create("Other");
+    bool stopped = false;
+    Web::Send(other, HttpRequest::Get(server.BaseUrl() + "/q"), [&](const HttpResult&) {
+      asker->StopCoroutine(handle);
+      stopped = true;
+    });
+    ASSERT_TRUE(TickUntil([&] { return stopped || asker->answer.has_value(); }));
+    ASSERT_TRUE(TickUntil([&] { return Web::Client().InFlight() == 0; }));
+    engine::Engine::Get().Tick(kFrame);
+    // Whichever came first (the sequence resuming or being stopped), nothing runs on or waits.
+    EXPECT_EQ(engine::Engine::Get().RunningSequenceCount(), 0u);
+  }
+}
+
 }  // namespace
 }  // namespace platform

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <memory>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -117,6 +120,34 @@ TEST_F(SimulatedPurchasesTest, ScriptedOutcomesArriveOnTheAskedThread) {
   EXPECT_NE(threads[1], std::this_thread::get_id());
   EXPECT_NE(threads[2], std::this_thread::get_id());
   EXPECT_EQ(purchases.PurchaseRequests(), (std::vector<std::string>{"Starter Package", "Gem Stone"}));
+}
+
+// A store callback that buys again (on its own thread) starts another callback thread; joining must
+// wait for that one too, and a service destroyed right after must not leave a thread running.
+TEST_F(SimulatedPurchasesTest, JoiningWaitsForCallbacksStartedByCallbacks) {
+  for (const bool destroyInstead : {false, true}) {
+    auto store = std::make_unique<SimulatedPurchases>();
+    std::atomic<int> completed = 0;
+    SimulatedPurchases* raw = store.get();
+    store->purchaseCompleted.Subscribe([&completed, raw](const std::string& name) {
+      if (name == "first") {
+        raw->Purchase("second");
+      } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      }
+      ++completed;
+    });
+    store->Initialise();
+    store->ScriptNextPurchase({.succeeds = true, .fromOtherThread = true});
+    store->ScriptNextPurchase({.succeeds = true, .fromOtherThread = true});
+    store->Purchase("first");
+    if (destroyInstead) {
+      store.reset();
+    } else {
+      store->JoinCallbackThreads();
+    }
+    EXPECT_EQ(completed, 2) << (destroyInstead ? "destroyed" : "joined");
+  }
 }
 
 TEST_F(SimulatedPurchasesTest, UnscriptedPurchaseWaitsForItsAnswer) {
