@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -98,20 +99,24 @@ bool AnimationState::Usable(Listener& listener) {
   return true;
 }
 
-void AnimationState::Advance(float seconds) {
+void AnimationState::Advance(float seconds, const Behaviour* holder) {
   if (!(seconds > 0.f)) return;
   ++advanceSerial;
   bool outer = !advancing;
   advancing = true;
+  const Behaviour* outerHolder = std::exchange(this->holder, holder);
   // By index: a listener may set an animation on a new track and grow the list.
-  for (std::size_t i = 0; i < tracks.size(); ++i) {
+  for (std::size_t i = 0; i < tracks.size() && !HolderOff(); ++i) {
     std::shared_ptr<TrackEntry> entry = tracks[i];  // kept alive while its listeners run
     if (!entry || entry->setDuring == advanceSerial) continue;
     AdvanceEntry(entry, seconds);
   }
+  this->holder = outerHolder;
   if (outer) advancing = false;
   DropRemoved();
 }
+
+bool AnimationState::HolderOff() const { return holder && !holder->IsActiveAndEnabled(); }
 
 bool AnimationState::IsCurrent(const TrackEntry* entry) const {
   auto track = static_cast<std::size_t>(entry->track);
@@ -133,8 +138,12 @@ void AnimationState::AdvanceEntry(const std::shared_ptr<TrackEntry>& entry, doub
     double reached = ends ? duration : to;
     while (e.nextEvent < animation.events.size() && animation.events[e.nextEvent].time <= reached + kTimeEpsilon) {
       const AnimationEvent& event = animation.events[e.nextEvent++];
+      // The entry stands at its event while the listeners run, so that an advance they stop
+      // goes on from there.
+      e.trackTime += std::max(0.0, event.time - e.cycleTime);
+      e.cycleTime = std::max(e.cycleTime, static_cast<double>(event.time));
       FireEvent(e, event);
-      if (!IsCurrent(&e)) return;
+      if (!IsCurrent(&e) || HolderOff()) return;
     }
     e.trackTime += reached - e.cycleTime;
     e.cycleTime = reached;
@@ -149,7 +158,7 @@ void AnimationState::AdvanceEntry(const std::shared_ptr<TrackEntry>& entry, doub
     e.cycleTime = 0.0;
     e.nextEvent = 0;
     FireComplete(e);
-    if (!IsCurrent(&e) || remaining <= kTimeEpsilon) return;
+    if (!IsCurrent(&e) || HolderOff() || remaining <= kTimeEpsilon) return;
   }
 }
 

@@ -44,8 +44,10 @@ class AnimationState {
   ListenerId AddEventListener(const Behaviour* owner, EventListener listener);
   void RemoveListener(ListenerId id);
 
-  // Moves every track on by `seconds` (already scaled); 0 or less does nothing.
-  void Advance(float seconds);
+  // Moves every track on by `seconds` (already scaled); 0 or less does nothing. With a holder
+  // (the skeleton behaviour), the advance stops after the notification during which the holder
+  // was deactivated or disabled: a hidden skeleton holds still, also for the rest of that frame.
+  void Advance(float seconds, const Behaviour* holder = nullptr);
 
  private:
   struct Listener {
@@ -59,6 +61,7 @@ class AnimationState {
 
   void AdvanceEntry(const std::shared_ptr<TrackEntry>& entry, double seconds);
   bool IsCurrent(const TrackEntry* entry) const;
+  bool HolderOff() const;
   void FireComplete(const TrackEntry& entry);
   void FireEvent(const TrackEntry& entry, const AnimationEvent& event);
   bool Usable(Listener& listener);
@@ -70,6 +73,7 @@ class AnimationState {
   std::vector<std::unique_ptr<Listener>> listeners;
   ListenerId nextListenerId = 1;
   std::uint64_t advanceSerial = 0;
+  const Behaviour* holder = nullptr;  // of the advance running now
   bool advancing = false;
   int firing = 0;
   bool anyRemoved = false;

@@ -72,7 +72,7 @@ void SkeletonBehaviour::OnDisable() { Engine::Get().System<SkeletonSystem>().Rem
 
 void SkeletonBehaviour::AdvanceFrame(float scaledDelta) {
   if (!started) return;
-  state.Advance(scaledDelta * timeScale);
+  state.Advance(scaledDelta * timeScale, this);
 }
 
 }  // namespace engine

@@ -11,14 +11,14 @@ namespace engine {
 
 // A named moment inside an animation, in seconds from its start; always 0 < time < duration.
 struct AnimationEvent {
-  std::string name;
+  std::string name{};
   float time = 0.f;
 };
 
 struct AnimationData {
-  std::string name;
-  float duration = 1.f;                // seconds, above 0
-  std::vector<AnimationEvent> events;  // by time
+  std::string name{};
+  float duration = 1.f;                  // seconds, above 0
+  std::vector<AnimationEvent> events{};  // by time
 };
 
 struct SkeletonDataDef {

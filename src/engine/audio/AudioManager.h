@@ -17,8 +17,8 @@ namespace engine {
 
 // A playlist: its clips in playing order. Changing to it starts its first clip.
 struct PlaylistDef {
-  std::string name;
-  std::vector<std::string> clips;
+  std::string name{};
+  std::vector<std::string> clips{};
 };
 
 class AudioManager {

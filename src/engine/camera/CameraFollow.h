@@ -24,7 +24,7 @@ namespace engine {
 struct CameraTargetDef {
   float horizontalInfluence = 1.f;  // 0..1, weight of the target in the camera's x
   float verticalInfluence = 1.f;    // 0..1, weight in y
-  Vector2 offset;                   // world units added to the target's position
+  Vector2 offset{};                 // world units added to the target's position
   float blendInDuration = 0.f;      // seconds to reach full weight; 0: at once
 };
 

@@ -27,16 +27,38 @@ void TriggerSystem::Remove(Collider2D* collider) {
   colliders[collider->slot] = nullptr;
   collider->slot = -1;
   --count;
-  // By index and without resizing: an exit handler may remove further colliders.
-  for (std::size_t i = 0; i < contacts.size(); ++i) {
-    Contact& contact = contacts[i];
-    if (contact.dead || (contact.a != collider && contact.b != collider)) continue;
-    contact.dead = true;
-    bool first = contact.a == collider;
-    Collider2D* other = first ? contact.b : contact.a;
-    bool otherKnows = first ? contact.bKnows : contact.aKnows;
-    if (otherKnows && other->slot >= 0) Deliver(Notice::Exit, other, collider);
+  // `contacts` is ordered by key (older id, newer id): the contacts where this collider is the
+  // older side form one run, and each older collider has at most one with it. Looking them up
+  // keeps a crowd that leaves at once (a scene change, a wave destroyed together) from costing
+  // the cube of its size. By index and without resizing: an exit handler may remove (and add)
+  // further colliders, and even re-add this one under a new id.
+  const std::uint32_t id = collider->id;
+  for (std::size_t i = FirstContact(Key(id, 0)); i < contacts.size() && contacts[i].key >> 32 == id; ++i) {
+    EndContact(i, collider);
   }
+  for (std::size_t n = 0; n < colliders.size(); ++n) {
+    const Collider2D* older = colliders[n];
+    if (!older || older->id >= id) continue;
+    std::uint64_t key = Key(older->id, id);
+    std::size_t i = FirstContact(key);
+    if (i < contacts.size() && contacts[i].key == key) EndContact(i, collider);
+  }
+}
+
+std::size_t TriggerSystem::FirstContact(std::uint64_t key) const {
+  auto at = std::lower_bound(contacts.begin(), contacts.end(), key,
+                             [](const Contact& c, std::uint64_t k) { return c.key < k; });
+  return static_cast<std::size_t>(at - contacts.begin());
+}
+
+void TriggerSystem::EndContact(std::size_t index, Collider2D* leaving) {
+  Contact& contact = contacts[index];
+  if (contact.dead || (contact.a != leaving && contact.b != leaving)) return;
+  contact.dead = true;
+  bool first = contact.a == leaving;
+  Collider2D* other = first ? contact.b : contact.a;
+  bool otherKnows = first ? contact.bKnows : contact.aKnows;
+  if (otherKnows && other->slot >= 0) Deliver(Notice::Exit, other, leaving);
 }
 
 std::size_t TriggerSystem::ContactCount() const {
@@ -137,14 +159,14 @@ void TriggerSystem::Dispatch() {
     }
     if (contacts[p.contact].dead) continue;
     if (p.notice == Notice::Enter) contacts[p.contact].aKnows = true;
-    Deliver(p.notice, contacts[p.contact].a, contacts[p.contact].b);
+    Deliver(p.notice, contacts[p.contact].a, contacts[p.contact].b, p.contact);
     if (contacts[p.contact].dead) continue;
     if (p.notice == Notice::Enter) contacts[p.contact].bKnows = true;
-    Deliver(p.notice, contacts[p.contact].b, contacts[p.contact].a);
+    Deliver(p.notice, contacts[p.contact].b, contacts[p.contact].a, p.contact);
   }
 }
 
-void TriggerSystem::Deliver(Notice notice, Collider2D* receiver, Collider2D* other) {
+void TriggerSystem::Deliver(Notice notice, Collider2D* receiver, Collider2D* other, std::size_t contact) {
   GameObject* object = receiver->GetGameObject();
   if (!object) return;
   // By index over the count at the start: a handler may add components to its object.
@@ -162,7 +184,10 @@ void TriggerSystem::Deliver(Notice notice, Collider2D* receiver, Collider2D* oth
         behaviour->OnTriggerExit2D(other);
         break;
     }
-    if (receiver->slot < 0 && notice != Notice::Exit) return;
+    if (notice == Notice::Exit) continue;
+    // The receiver left, or the contact ended (its exit has gone to the whole object already):
+    // later behaviours must not hear an enter or stay after that exit.
+    if (receiver->slot < 0 || contacts[contact].dead) return;
   }
 }
 

@@ -58,11 +58,16 @@ class TriggerSystem final : public EngineSystem {
     Contact ended;            // Exit: the contact that ended
   };
 
+  // The first contact whose key is not below `key`.
+  std::size_t FirstContact(std::uint64_t key) const;
+  // Ends a live contact of `leaving` and tells the other side when it had heard of it.
+  void EndContact(std::size_t index, Collider2D* leaving);
   void FindOverlaps();
   void Merge();
   void Dispatch();
-  // Tells every behaviour of the receiver's object; stops when the receiver leaves meanwhile.
-  void Deliver(Notice notice, Collider2D* receiver, Collider2D* other);
+  // Tells every behaviour of the receiver's object; an enter or stay (of `contacts[contact]`)
+  // stops when the receiver leaves or the contact ends meanwhile.
+  void Deliver(Notice notice, Collider2D* receiver, Collider2D* other, std::size_t contact = 0);
 
   std::vector<Collider2D*> colliders;  // nullptr: removed, dropped at the next step
   std::vector<Proxy> proxies;

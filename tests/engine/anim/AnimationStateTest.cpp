@@ -277,4 +277,37 @@ TEST_F(AnimationStateTest, AListenerThatDisablesItsSkeletonStopsItsLaterFrames) 
   EXPECT_EQ(journal, (Lines{"event tick"}));
 }
 
+TEST_F(AnimationStateTest, AListenerThatSwitchesItsSkeletonOffStopsTheRestOfThatAdvance) {
+  // A long frame covers the blow and the end of the attack, and a second track's tick. Once the
+  // blow's listener has hidden the unit, nothing more of that frame is told; shown again, the
+  // skeleton goes on from the blow.
+  struct Case {
+    const char* label;
+    void (*off)(SkeletonAnimation*);
+    void (*on)(SkeletonAnimation*);
+  };
+  const Case cases[] = {
+      {"object deactivated", [](SkeletonAnimation* s) { s->GetGameObject()->SetActive(false); },
+       [](SkeletonAnimation* s) { s->GetGameObject()->SetActive(true); }},
+      {"component disabled", [](SkeletonAnimation* s) { s->SetEnabled(false); },
+       [](SkeletonAnimation* s) { s->SetEnabled(true); }},
+  };
+  for (const Case& c : cases) {
+    engine::Engine::Reset();
+    journal.clear();
+    SkeletonAnimation* skeleton = MakeSkeleton();
+    skeleton->State().AddEventListener(nullptr, [&](const TrackEntry&, const engine::AnimationEvent& e) {
+      if (e.name == "attack") c.off(skeleton);
+    });
+    Tick(0.f);
+    skeleton->SetAnimation(0, "attack", false);
+    skeleton->SetAnimation(1, "tick", false);
+    Tick(1.f);
+    EXPECT_EQ(journal, (Lines{"event attack"})) << c.label;
+    c.on(skeleton);
+    Tick(0.4f);
+    EXPECT_EQ(journal, (Lines{"event attack", "complete attack", "event tick"})) << c.label;
+  }
+}
+
 }  // namespace

@@ -28,7 +28,7 @@ TEST_F(SkeletonDataTest, BadAuthoredValuesAreCorrectedWithALogLine) {
        {"mid"}},
       {"events outside are dropped", {"b", 1.f, {{"before", -0.1f}, {"after", 1.5f}}}, 1.f, {}},
       {"events are put in time order", {"c", 1.f, {{"late", 0.9f}, {"early", 0.1f}}}, 1.f, {"early", "late"}},
-      {"a zero duration is raised", {"d", 0.f, {}}, SkeletonData::kMinDuration, {}},
+      {"a zero duration is raised", {.name = "d", .duration = 0.f}, SkeletonData::kMinDuration, {}},
   };
   for (const Case& c : cases) {
     engine::Log::Clear();

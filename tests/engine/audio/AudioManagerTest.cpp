@@ -87,6 +87,13 @@ TEST_F(AudioManagerTest, AClipOutsideTheCurrentDefinedPlaylistIsRefused) {
   AudioManager::TriggerPlaylistClip("ZJM_2");
   EXPECT_TRUE(AudioManager::IsClipPlaying("ZJM_2"));
   EXPECT_FALSE(AudioManager::IsClipPlaying("ZJM"));
+
+  // A playlist defined by name alone holds no clips: it starts nothing and refuses every clip.
+  AudioManager::DefinePlaylist({.name = "Silence"});
+  AudioManager::ChangePlaylistByName("Silence");
+  AudioManager::TriggerPlaylistClip("ZJM");
+  EXPECT_EQ(AudioManager::CurrentClip(), "");
+  EXPECT_TRUE(engine::Log::Contains("audio: clip 'ZJM' is not in playlist 'Silence'"));
 }
 
 TEST_F(AudioManagerTest, PauseHoldsTheClipAndAChangeOrTriggerPlaysAgain) {

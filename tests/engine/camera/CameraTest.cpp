@@ -68,6 +68,11 @@ TEST_F(CameraTest, FullInfluenceOnBothAxesFollowsBoth) {
   RunFrames(2);
   EXPECT_NEAR(follow->Position().x, 4.f, 1e-5f);
   EXPECT_NEAR(follow->Position().y, 3.f, 1e-5f);
+  // Settings written without an offset mean none.
+  follow->AddTarget(target, {.horizontalInfluence = 1.f, .verticalInfluence = 1.f});
+  RunFrames(1);
+  EXPECT_NEAR(follow->Position().x, 3.f, 1e-5f);
+  EXPECT_NEAR(follow->Position().y, 4.f, 1e-5f);
 }
 
 TEST_F(CameraTest, BlendInGlidesFromWhereTheCameraWasAndArrivesWhenItEnds) {

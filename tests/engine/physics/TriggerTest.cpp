@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,6 +29,7 @@ class ContactLog : public engine::Behaviour {
   Lines* journal = nullptr;
   bool logStays = false;
   std::function<void(Collider2D* other)> onEnter;
+  std::function<void(Collider2D* other)> onStay;
 
   void OnTriggerEnter2D(Collider2D* other) override {
     Note("enter", other);
@@ -34,6 +37,7 @@ class ContactLog : public engine::Behaviour {
   }
   void OnTriggerStay2D(Collider2D* other) override {
     if (logStays) Note("stay", other);
+    if (onStay) onStay(other);
   }
   void OnTriggerExit2D(Collider2D* other) override { Note("exit", other); }
 
@@ -286,6 +290,46 @@ TEST_F(TriggerTest, AHandlerThatSwitchesItselfOffAfterHearingTellsTheOtherSide) 
   (void)a;
 }
 
+TEST_F(TriggerTest, AContactEndedByAnEarlierScriptOfTheObjectReachesNoLaterScriptAsAnEnterOrStay) {
+  // a carries two scripts; the first sends b away on hearing of it. The exit goes to both at once,
+  // and the second must not then hear the enter (or stay) of a contact that is already over: it
+  // would keep b in its list of touching objects for good.
+  struct Case {
+    const char* label;
+    bool onStay;
+    void (*sendAway)(Collider2D* b);
+    Lines expected;  // what a's two scripts hear in the frame b is sent away
+  };
+  const Case cases[] = {
+      {"collider switched off on enter", false, [](Collider2D* b) { b->SetEnabled(false); },
+       {"a enter b/Tagb", "a exit b/Tagb", "a exit b/Tagb"}},
+      {"object deactivated on enter", false, [](Collider2D* b) { b->GetGameObject()->SetActive(false); },
+       {"a enter b/Tagb", "a exit b/Tagb", "a exit b/Tagb"}},
+      {"collider switched off on stay", true, [](Collider2D* b) { b->SetEnabled(false); },
+       {"a stay b/Tagb", "a exit b/Tagb", "a exit b/Tagb"}},
+  };
+  for (const Case& c : cases) {
+    engine::Engine::Reset();
+    journal.clear();
+    BoxCollider2D* a = Box("a", {0.f, 0.f, 0.f});
+    auto* first = a->GetGameObject()->GetComponent<ContactLog>();
+    auto* second = Watch(a->GetGameObject());
+    first->logStays = second->logStays = true;
+    BoxCollider2D* b = Box("b", {0.6f, 0.f, 0.f});
+    if (c.onStay) RunFrames(1);  // both enter first
+    journal.clear();
+    (c.onStay ? first->onStay : first->onEnter) = [&](Collider2D*) { c.sendAway(b); };
+    RunFrames(1);
+    Lines heard;
+    for (const std::string& line : Take()) {
+      if (line.rfind("a ", 0) == 0) heard.push_back(line);
+    }
+    EXPECT_EQ(heard, c.expected) << c.label;
+    RunFrames(2);
+    EXPECT_TRUE(Take().empty()) << c.label;
+  }
+}
+
 TEST_F(TriggerTest, ContactsGoToEveryBehaviourOfTheObjectEvenDisabledOnes) {
   Box("a", {0.f, 0.f, 0.f});
   BoxCollider2D* b = Box("b", {0.5f, 0.f, 0.f});
@@ -334,6 +378,55 @@ TEST_F(TriggerTest, TheSweepFindsExactlyWhatAPairwiseCheckFinds) {
     ASSERT_EQ(system.ContactCount(), expected) << "frame " << frame;
   }
   EXPECT_EQ(system.ColliderCount(), 160u);
+}
+
+// Counts what it hears, cheaply, so that the crowd below measures the trigger step itself.
+class ContactCounter : public engine::Behaviour {
+ public:
+  int heard = 0;
+  void OnTriggerEnter2D(Collider2D*) override { ++heard; }
+  void OnTriggerStay2D(Collider2D*) override { ++heard; }
+  void OnTriggerExit2D(Collider2D*) override { ++heard; }
+};
+
+TEST_F(TriggerTest, ACrowdInOneSpotThatLeavesAtOnceCostsAboutAFrameOfItsContacts) {
+  // 400 colliders on one spot touch each other pairwise (some 80 000 contacts). A frame of them
+  // is what it is; destroying them all together must cost about that much again, not a full
+  // search of every contact for each one that leaves.
+  // Timings are the best of three rounds, so a busy machine's pauses don't decide the outcome.
+  using Clock = std::chrono::steady_clock;
+  constexpr int kCrowd = 400;
+  double frame = 1e9;
+  double leave = 1e9;
+  auto& system = engine::Engine::Get().System<engine::TriggerSystem>();
+  for (int round = 0; round < 3; ++round) {
+    std::vector<GameObject*> crowd;
+    for (int i = 0; i < kCrowd; ++i) {
+      auto* object = GameObject::Create("c");
+      object->AddComponent<ContactCounter>();
+      if (i % 2 == 0) {
+        object->AddComponent<BoxCollider2D>();
+      } else {
+        object->AddComponent<CircleCollider2D>();
+      }
+      crowd.push_back(object);
+    }
+    RunFrames(1);  // the enters
+    for (int i = 0; i < 2; ++i) {
+      auto start = Clock::now();
+      RunFrames(1);
+      frame = std::min(frame, std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    EXPECT_EQ(system.ContactCount(), static_cast<std::size_t>(kCrowd * (kCrowd - 1) / 2));
+    for (GameObject* object : crowd) engine::Destroy(object);
+    auto start = Clock::now();
+    RunFrames(1);
+    leave = std::min(leave, std::chrono::duration<double>(Clock::now() - start).count());
+    EXPECT_EQ(system.ColliderCount(), 0u);
+    EXPECT_EQ(system.ContactCount(), 0u);
+  }
+  EXPECT_LT(leave, 2.5 * frame) << "a frame of the crowd " << frame * 1e3 << " ms, its leaving " << leave * 1e3
+                                << " ms";
 }
 
 }  // namespace
