@@ -237,19 +237,21 @@ TEST_F(AnimationStateTest, ASkeletonAdvancesFromTheFrameAfterItsStart) {
   EXPECT_NEAR(made->State().GetCurrent(0)->TrackTime(), 0.1, 1e-6);
 }
 
+// The two ways a skeleton is switched off and on again.
+struct SwitchCase {
+  const char* label;
+  void (*off)(SkeletonAnimation*);
+  void (*on)(SkeletonAnimation*);
+};
+const SwitchCase kSwitchCases[] = {
+    {"object deactivated", [](SkeletonAnimation* s) { s->GetGameObject()->SetActive(false); },
+     [](SkeletonAnimation* s) { s->GetGameObject()->SetActive(true); }},
+    {"component disabled", [](SkeletonAnimation* s) { s->SetEnabled(false); },
+     [](SkeletonAnimation* s) { s->SetEnabled(true); }},
+};
+
 TEST_F(AnimationStateTest, AnInactiveOrDisabledSkeletonHoldsStill) {
-  struct Case {
-    const char* label;
-    void (*off)(SkeletonAnimation*);
-    void (*on)(SkeletonAnimation*);
-  };
-  const Case cases[] = {
-      {"object deactivated", [](SkeletonAnimation* s) { s->GetGameObject()->SetActive(false); },
-       [](SkeletonAnimation* s) { s->GetGameObject()->SetActive(true); }},
-      {"component disabled", [](SkeletonAnimation* s) { s->SetEnabled(false); },
-       [](SkeletonAnimation* s) { s->SetEnabled(true); }},
-  };
-  for (const Case& c : cases) {
+  for (const SwitchCase& c : kSwitchCases) {
     engine::Engine::Reset();
     journal.clear();
     SkeletonAnimation* skeleton = MakeSkeleton();
@@ -281,18 +283,7 @@ TEST_F(AnimationStateTest, AListenerThatSwitchesItsSkeletonOffStopsTheRestOfThat
   // A long frame covers the blow and the end of the attack, and a second track's tick. Once the
   // blow's listener has hidden the unit, nothing more of that frame is told; shown again, the
   // skeleton goes on from the blow.
-  struct Case {
-    const char* label;
-    void (*off)(SkeletonAnimation*);
-    void (*on)(SkeletonAnimation*);
-  };
-  const Case cases[] = {
-      {"object deactivated", [](SkeletonAnimation* s) { s->GetGameObject()->SetActive(false); },
-       [](SkeletonAnimation* s) { s->GetGameObject()->SetActive(true); }},
-      {"component disabled", [](SkeletonAnimation* s) { s->SetEnabled(false); },
-       [](SkeletonAnimation* s) { s->SetEnabled(true); }},
-  };
-  for (const Case& c : cases) {
+  for (const SwitchCase& c : kSwitchCases) {
     engine::Engine::Reset();
     journal.clear();
     SkeletonAnimation* skeleton = MakeSkeleton();

@@ -47,17 +47,7 @@ class Added : public engine::Behaviour {
   void OnEnable() override { journal->Add("added.OnEnable"); }
 };
 
-class HookReentrancyTest : public TestWorld {
- protected:
-  Journal journal;
-
-  Recorder* AddRecorder(GameObject* object, const std::string& id) {
-    auto* r = object->AddComponent<Recorder>();
-    r->journal = &journal;
-    r->id = id;
-    return r;
-  }
-};
+class HookReentrancyTest : public JournalWorld {};
 
 // An object that already exists keeps getting its hooks when a template build or a scene
 // builder (a creation scope) changes it.

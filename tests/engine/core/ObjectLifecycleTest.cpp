@@ -14,17 +14,7 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
-class LifecycleTest : public TestWorld {
- protected:
-  Journal journal;
-
-  Recorder* AddRecorder(GameObject* object, const std::string& id) {
-    auto* r = object->AddComponent<Recorder>();
-    r->journal = &journal;
-    r->id = id;
-    return r;
-  }
-};
+class LifecycleTest : public JournalWorld {};
 
 // A template of a root with two children, each with a recorder; "b" starts inactive.
 engine::Template ThreeObjectTemplate(Journal* journal) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "support/TestWorld.h"
 
 struct Journal {
   std::vector<std::string> lines;
@@ -31,5 +32,18 @@ class Recorder : public engine::Behaviour {
  private:
   void Note(const char* hook) {
     if (journal) journal->Add(id + "." + hook);
+  }
+};
+
+// A test world with a journal and a way to put recorders on objects.
+class JournalWorld : public TestWorld {
+ protected:
+  Journal journal;
+
+  Recorder* AddRecorder(engine::GameObject* object, const std::string& id) {
+    auto* r = object->AddComponent<Recorder>();
+    r->journal = &journal;
+    r->id = id;
+    return r;
   }
 };
