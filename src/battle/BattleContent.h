@@ -1,0 +1,42 @@
+#pragma once
+// The battle scene "GamePlay" and its authored content: the templates the scene wires into the
+// registry and the stage controller, the two pickups the dogs load by path, and the battle's
+// playlists. RegisterBattle is called by the app and by the battle tests; registering again
+// changes nothing.
+#include <string>
+
+namespace battle_content {
+
+inline constexpr const char* kScene = "GamePlay";
+inline constexpr int kWorlds = 6;
+
+// Template paths of the scene's values.
+std::string MapPath(int world);  // "Battle/Map_N", world 1 to 6
+inline constexpr const char* kEffBoss = "Battle/EffBoss";
+inline constexpr const char* kFlyHealthEnemy = "Battle/FlyHealthEnemy";
+inline constexpr const char* kFlyHealthEnemySkill = "Battle/FlyHealthEnemySkill";
+inline constexpr const char* kFlyHealthHero = "Battle/FlyHealthHero";
+inline constexpr const char* kFlyHealing = "Battle/FlyHealing";
+inline constexpr const char* kStunEffect = "Battle/StunEffect";
+inline constexpr const char* kBuffDamageEffect = "Battle/BuffDamageEffect";
+inline constexpr const char* kBuffArmorEffect = "Battle/BuffArmorEffect";
+inline constexpr const char* kMiss = "Battle/Miss";
+inline constexpr const char* kEffectHit = "Battle/EffectHit";
+inline constexpr const char* kRotateRGB = "Battle/RotateRGB";
+// Loaded by the dogs.
+inline constexpr const char* kGoldDrop = "EnemyPrefabs/GoldDrop";
+inline constexpr const char* kDiamondDrop = "EnemyPrefabs/DiamondDrop";
+
+// Authored layout.
+inline constexpr float kHeroSpawnX[] = {-6.5f, -7.5f, -8.5f};  // slot 0 in front
+inline constexpr float kHeroSpawnY[] = {-1.f, -1.4f, -1.8f};
+inline constexpr float kEnemySpawnLocalX = 10.f;  // from the camera: just beyond the view's right edge
+inline constexpr float kCameraZ = -10.f;
+
+void RegisterTemplates();
+void DefinePlaylists();
+void BuildGamePlay();
+
+}  // namespace battle_content
+
+void RegisterBattle();

@@ -1,0 +1,17 @@
+#include "battle/BattleHandOver.h"
+
+#include "battle/TutManager.h"
+#include "hub/MainManager.h"
+#include "hub/SelectHeroManager.h"
+
+int BattleHandOver::TutorialStage() {
+  const auto& tutorial = TutManager::Instance.Value();
+  return tutorial ? tutorial->TutIndex : kTutorialDone;
+}
+
+int BattleHandOver::IsPvP() {
+  const auto& hub = MainManager::Instance.Value();
+  return hub ? hub->isPvP : 0;
+}
+
+int BattleHandOver::BattleMode() { return SelectHeroManager::idMode; }

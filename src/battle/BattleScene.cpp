@@ -1,0 +1,152 @@
+// The battle scene's builder. Objects are created in this order so that the registry, created
+// last, finds every other object awake when it chooses the mode controller: the camera, the spawn
+// points, the HUD, the stage controller (disabled), the registry.
+#include <string>
+
+#include "battle/BattleContent.h"
+#include "battle/CameraControl.h"
+#include "battle/GameManager.h"
+#include "battle/ObjectGameManager.h"
+#include "battle/UIGameManager.h"
+#include "engine/camera/CameraFollow.h"
+#include "engine/camera/CameraRooms.h"
+#include "engine/camera/CameraShake.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace battle_content {
+
+namespace {
+
+using engine::GameObject;
+using engine::RectTransform;
+
+struct CameraParts {
+  CameraControl* control;
+  engine::Transform* enemySpawnPoint;
+};
+
+CameraParts BuildCamera() {
+  GameObject* camera = GameObject::Create("Main Camera");
+  camera->GetTransform()->SetPosition({kHeroSpawnX[0], 0.f, kCameraZ});
+  auto* view = camera->AddComponent<engine::Camera>();
+  auto* follow = camera->AddComponent<engine::CameraFollow>();
+  follow->SetViewHalfSize({view->orthographicSize * engine::kCanvasWidth / engine::kCanvasHeight, view->orthographicSize});
+  auto* shake = camera->AddComponent<engine::CameraShake>();
+  shake->SetPreset(0, {.strength = {0.12f, 0.12f}, .duration = 0.25f, .frequency = 22.f});
+  shake->SetPreset(1, {.strength = {0.35f, 0.35f}, .duration = 0.5f, .frequency = 18.f});
+  auto* rooms = camera->AddComponent<engine::CameraRooms>();
+  // The challenge arena, x -3 to 10: a room narrower than the view centres the view on it.
+  rooms->AddRoom("0", {-5.f, -view->orthographicSize, 17.f, 2.f * view->orthographicSize});
+  rooms->SetEnabled(false);
+  auto* control = camera->AddComponent<CameraControl>();
+  control->proCamera = follow;
+  control->rooms = rooms;
+  GameObject* spawn = GameObject::Create("enemySpawnPoint", camera->GetTransform());
+  spawn->GetTransform()->SetLocalPosition({kEnemySpawnLocalX, 0.f, 0.f});
+  return {control, spawn->GetTransform()};
+}
+
+engine::Text* Label(const char* name, engine::Transform* parent, engine::Vector2 anchor, engine::Vector2 position,
+                    int fontSize) {
+  GameObject* object = GameObject::Create<RectTransform>(name, parent);
+  auto* rect = static_cast<RectTransform*>(object->GetTransform());
+  rect->SetAnchors(anchor, anchor);
+  rect->SetPivot({0.5f, 1.f});
+  rect->SetSizeDelta({360.f, 90.f});
+  rect->SetAnchoredPosition(position);
+  auto* text = object->AddComponent<engine::Text>();
+  text->SetFontSize(fontSize);
+  text->SetAlignment(engine::TextAlignment::MiddleCenter);
+  text->SetColor({1.f, 1.f, 1.f, 1.f});
+  return text;
+}
+
+UIGameManager* BuildHud() {
+  GameObject* canvas = GameObject::Create<RectTransform>("UIGameManager");
+  canvas->AddComponent<engine::Canvas>()->SetSortingOrder(10);
+  auto* hud = canvas->AddComponent<UIGameManager>();
+  hud->uiParent = canvas->GetTransform();
+
+  GameObject* top = GameObject::Create<RectTransform>("topGamePlayObject", canvas->GetTransform());
+  auto* topRect = static_cast<RectTransform*>(top->GetTransform());
+  topRect->SetAnchors({0.f, 1.f}, {1.f, 1.f});
+  topRect->SetPivot({0.5f, 1.f});
+  topRect->SetSizeDelta({0.f, 130.f});
+  top->AddComponent<engine::Image>()->SetColor({0.f, 0.f, 0.f, 0.35f});
+  hud->stageNumberText = Label("stageNumberText", top->GetTransform(), {0.5f, 1.f}, {-220.f, -20.f}, 64);
+  hud->waveNumberText = Label("waveNumberText", top->GetTransform(), {0.5f, 1.f}, {220.f, -20.f}, 64);
+
+  GameObject* skillFrame = GameObject::Create<RectTransform>("skillFrameObject", canvas->GetTransform());
+  auto* frameRect = static_cast<RectTransform*>(skillFrame->GetTransform());
+  frameRect->SetAnchors({0.5f, 0.f}, {0.5f, 0.f});
+  frameRect->SetPivot({0.5f, 0.f});
+  frameRect->SetSizeDelta({1100.f, 170.f});
+  frameRect->SetAnchoredPosition({0.f, 20.f});
+  skillFrame->AddComponent<engine::Image>()->SetColor({0.15f, 0.1f, 0.05f, 0.55f});
+  skillFrame->SetActive(false);
+  hud->skillFrameObject = skillFrame;
+  return hud;
+}
+
+}  // namespace
+
+void BuildGamePlay() {
+  using engine::Resources;
+  CameraParts camera = BuildCamera();
+
+  std::array<engine::Transform*, ObjectGameManager::kSlots> spawnPoints{};
+  std::array<engine::Transform*, ObjectGameManager::kSlots> notTargetPoints{};
+  for (int slot = 0; slot < ObjectGameManager::kSlots; ++slot) {
+    std::string index = std::to_string(slot);
+    engine::Vector3 at{kHeroSpawnX[slot], kHeroSpawnY[slot], 0.f};
+    GameObject* spawn = GameObject::Create("heroSpawnPoint" + index);
+    spawn->GetTransform()->SetPosition(at);
+    spawnPoints[static_cast<std::size_t>(slot)] = spawn->GetTransform();
+    GameObject* rest = GameObject::Create("heroPointNotTarget" + index);
+    rest->GetTransform()->SetPosition(at);
+    notTargetPoints[static_cast<std::size_t>(slot)] = rest->GetTransform();
+  }
+
+  UIGameManager* hud = BuildHud();
+
+  GameObject* gameObject = GameObject::Create("GameManager");
+  auto* game = gameObject->AddComponent<GameManager>();
+  game->SetEnabled(false);
+  for (int world = 1; world <= kWorlds; ++world) game->mapPrefabs.push_back(Resources::Load(MapPath(world)));
+  game->_effBoss = Resources::Load(kEffBoss);
+
+  GameObject* registryObject = GameObject::Create("ObjectGameManager");
+  auto* registry = registryObject->AddComponent<ObjectGameManager>();
+  registry->_ObjectGame = registry;
+  registry->_Game = game;
+  registry->_Cam = camera.control;
+  registry->flyHealthEnemy = {Resources::Load(kFlyHealthEnemy), Resources::Load(kFlyHealthEnemySkill)};
+  registry->flyHealthHero = Resources::Load(kFlyHealthHero);
+  registry->flyHealing = Resources::Load(kFlyHealing);
+  registry->stunEffect = Resources::Load(kStunEffect);
+  registry->buffDamageEffect = Resources::Load(kBuffDamageEffect);
+  registry->buffArmorEffect = Resources::Load(kBuffArmorEffect);
+  for (std::size_t slot = 0; slot < spawnPoints.size(); ++slot) {
+    registry->heroSpawnPoint[slot] = spawnPoints[slot];
+    registry->heroPointNotTarget[slot] = notTargetPoints[slot];
+  }
+  registry->missPrefab = Resources::Load(kMiss);
+  registry->effectHit = Resources::Load(kEffectHit);
+  registry->rotateRGBPrefab = Resources::Load(kRotateRGB);
+  registry->enemySpawnPoint = camera.enemySpawnPoint;
+
+  game->_ObjectGame = registry;
+  game->_UIGame = hud;
+  game->_Cam = camera.control;
+  hud->_ObjectGame = registry;
+  hud->_Cam = camera.control;
+  camera.control->_ObjectGame = registry;
+}
+
+}  // namespace battle_content
