@@ -36,7 +36,8 @@ CameraParts BuildCamera() {
   camera->GetTransform()->SetPosition({kHeroSpawnX[0], 0.f, kCameraZ});
   auto* view = camera->AddComponent<engine::Camera>();
   auto* follow = camera->AddComponent<engine::CameraFollow>();
-  follow->SetViewHalfSize({view->orthographicSize * engine::kCanvasWidth / engine::kCanvasHeight, view->orthographicSize});
+  follow->SetViewHalfSize(
+      {view->orthographicSize * engine::kCanvasWidth / engine::kCanvasHeight, view->orthographicSize});
   auto* shake = camera->AddComponent<engine::CameraShake>();
   shake->SetPreset(0, {.strength = {0.12f, 0.12f}, .duration = 0.25f, .frequency = 22.f});
   shake->SetPreset(1, {.strength = {0.35f, 0.35f}, .duration = 0.5f, .frequency = 18.f});

@@ -45,8 +45,8 @@ GameObject* EnemyNumber(const char* name, Transform* parent, Color color) {
   GameObject* object = GameObject::Create(name, parent);
   WorldText(object, color);
   auto* number = object->AddComponent<FlyHealthEnemy>();
-  GameObject* marker = Sprite("criticalObject", object->GetTransform(), "Effect/critical", {6.f, 3.f}, 9,
-                              {1.f, 0.3f, 0.2f, 1.f});
+  GameObject* marker =
+      Sprite("criticalObject", object->GetTransform(), "Effect/critical", {6.f, 3.f}, 9, {1.f, 0.3f, 0.2f, 1.f});
   marker->GetTransform()->SetLocalPosition({0.f, 4.f, 0.f});
   marker->SetActive(false);
   number->criticalObject = marker;
@@ -69,9 +69,9 @@ GameObject* Pickup(const char* name, Transform* parent, int typeElement, Color c
 // Sky and ground of one world, from x -20 to 400, below every unit.
 GameObject* Map(int world, Transform* parent) {
   static constexpr Color kSky[kWorlds] = {{0.55f, 0.78f, 0.95f, 1.f}, {0.95f, 0.75f, 0.5f, 1.f},
-                                          {0.6f, 0.85f, 0.7f, 1.f},  {0.7f, 0.65f, 0.9f, 1.f},
-                                          {0.9f, 0.9f, 0.95f, 1.f},  {0.45f, 0.4f, 0.55f, 1.f}};
-  static constexpr Color kGround[kWorlds] = {{0.45f, 0.7f, 0.3f, 1.f}, {0.8f, 0.6f, 0.35f, 1.f},
+                                          {0.6f, 0.85f, 0.7f, 1.f},   {0.7f, 0.65f, 0.9f, 1.f},
+                                          {0.9f, 0.9f, 0.95f, 1.f},   {0.45f, 0.4f, 0.55f, 1.f}};
+  static constexpr Color kGround[kWorlds] = {{0.45f, 0.7f, 0.3f, 1.f},  {0.8f, 0.6f, 0.35f, 1.f},
                                              {0.3f, 0.55f, 0.35f, 1.f}, {0.5f, 0.45f, 0.6f, 1.f},
                                              {0.85f, 0.9f, 0.95f, 1.f}, {0.35f, 0.3f, 0.3f, 1.f}};
   constexpr float kLeft = -20.f;
@@ -100,8 +100,9 @@ void RegisterTemplates() {
   Resources::Register(kEffBoss, [](Transform* parent) {
     return Sprite("_effBoss", parent, "Effect/effBoss", {1.4f, 0.4f}, 4, {0.9f, 0.2f, 0.2f, 0.8f});
   });
-  Resources::Register(kFlyHealthEnemy,
-                      [](Transform* parent) { return EnemyNumber("flyHealthEnemy", parent, {1.f, 1.f, 1.f, 1.f}); });
+  Resources::Register(kFlyHealthEnemy, [](Transform* parent) {
+    return EnemyNumber("flyHealthEnemy", parent, {1.f, 1.f, 1.f, 1.f});
+  });
   Resources::Register(kFlyHealthEnemySkill, [](Transform* parent) {
     return EnemyNumber("flyHealthEnemySkill", parent, {1.f, 0.8f, 0.1f, 1.f});
   });
@@ -137,9 +138,12 @@ void RegisterTemplates() {
     object->AddComponent<engine::SkeletonAnimation>()->Setup({.data = "Effect/rotateRGB/rotateRGB_SkeletonData"});
     return object;
   });
-  Resources::Register(kGoldDrop, [](Transform* parent) { return Pickup("GoldDrop", parent, 0, {1.f, 0.8f, 0.1f, 1.f}); });
-  Resources::Register(kDiamondDrop,
-                      [](Transform* parent) { return Pickup("DiamondDrop", parent, 1, {0.4f, 0.8f, 1.f, 1.f}); });
+  Resources::Register(kGoldDrop, [](Transform* parent) {
+    return Pickup("GoldDrop", parent, 0, {1.f, 0.8f, 0.1f, 1.f});
+  });
+  Resources::Register(kDiamondDrop, [](Transform* parent) {
+    return Pickup("DiamondDrop", parent, 1, {0.4f, 0.8f, 1.f, 1.f});
+  });
 }
 
 }  // namespace battle_content

@@ -27,10 +27,9 @@ void CameraControl::SetCameraTarget() {
   }
   // The follow controller refreshes a target it already follows and blends the others out, so
   // adding the front hero every step keeps the list to the heroes recently in front.
-  follow->AddTarget(front->GetTransform(), {.horizontalInfluence = 1.f,
-                                             .verticalInfluence = 0.f,
-                                             .offset = {0.3f, 0.f},
-                                             .blendInDuration = kBlendIn});
+  follow->AddTarget(
+      front->GetTransform(),
+      {.horizontalInfluence = 1.f, .verticalInfluence = 0.f, .offset = {0.3f, 0.f}, .blendInDuration = kBlendIn});
   follow->SetHorizontalOffset(kHorizontalOffset);
 }
 

@@ -15,8 +15,5 @@ class EnemyControl : public engine::Behaviour {
 
   // The spawner hands the registry and the HUD over right after creating the dog, before its
   // start hook; this stores them and does nothing else.
-  void GetObject(ObjectGameManager* objectGame, UIGameManager* uiGame) {
-    _ObjectGame = objectGame;
-    _UIGame = uiGame;
-  }
+  void GetObject(ObjectGameManager* objectGame, UIGameManager* uiGame);
 };

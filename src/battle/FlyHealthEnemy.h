@@ -13,7 +13,7 @@ class FlyHealthEnemy : public engine::Behaviour {
  public:
   static constexpr int kSortingOrder = 10;
 
-  int damage = 0;  // before the critical doubling
+  int damage = 0;                                  // before the critical doubling
   engine::Ref<engine::GameObject> criticalObject;  // hidden on the template
 
   // Called by the dog right after creating the number; starts it at once.

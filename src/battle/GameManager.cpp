@@ -137,8 +137,8 @@ engine::Coroutine GameManager::DelaySpawnEnemy() {
   const Stage_Get* row = LevelRow();
   std::size_t index = static_cast<std::size_t>(curWave);
   if (!row || index >= row->lstStage.size()) {
-    engine::Log::Error("battle: level " + std::to_string(static_cast<int>(MapManager::LevelNow)) +
-                       " has no wave " + std::to_string(curWave + 1) + "; nothing spawns");
+    engine::Log::Error("battle: level " + std::to_string(static_cast<int>(MapManager::LevelNow)) + " has no wave " +
+                       std::to_string(curWave + 1) + "; nothing spawns");
     isStartGame = true;
     isSpawn = false;
     if (auto* hud = _UIGame.Get()) hud->ActiveSkillFrame();

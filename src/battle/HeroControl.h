@@ -19,12 +19,5 @@ class HeroControl : public engine::Behaviour {
 
   // The spawner hands the battle context over in the frame it creates the hero, before the
   // hero's first frame; this stores it and does nothing else.
-  void GetObject(ObjectGameManager* objectGame, UIGameManager* uiGame, CameraControl* cam, int idInList_,
-                 bool isBoss_) {
-    _ObjectGame = objectGame;
-    _UIGame = uiGame;
-    _Cam = cam;
-    idInList = idInList_;
-    isBoss = isBoss_;
-  }
+  void GetObject(ObjectGameManager* objectGame, UIGameManager* uiGame, CameraControl* cam, int idInList_, bool isBoss_);
 };

@@ -22,7 +22,8 @@ void EnableController(const engine::Ref<T>& controller, const char* name) {
 
 }  // namespace
 
-ObjectGameManager::ObjectGameManager() : lstHeroDied{0, 0, 0}, strHero("HeroPrefabs/Cat_"), strEnemy("EnemyPrefabs/Dog_") {}
+ObjectGameManager::ObjectGameManager()
+    : lstHeroDied{0, 0, 0}, strHero("HeroPrefabs/Cat_"), strEnemy("EnemyPrefabs/Dog_") {}
 
 void ObjectGameManager::Awake() {
   engine::AudioManager::PausePlaylist();

@@ -80,10 +80,12 @@ class BattleTest : public StoreTest {
       });
     }
     // Templates without a unit on them: dog 99 and hero 30.
-    engine::Resources::Register(std::string(kDogPath) + "99",
-                                [](engine::Transform* parent) { return engine::GameObject::Create("NotADog", parent); });
-    engine::Resources::Register(std::string(kHeroPath) + "30",
-                                [](engine::Transform* parent) { return engine::GameObject::Create("NotAHero", parent); });
+    engine::Resources::Register(std::string(kDogPath) + "99", [](engine::Transform* parent) {
+      return engine::GameObject::Create("NotADog", parent);
+    });
+    engine::Resources::Register(std::string(kHeroPath) + "30", [](engine::Transform* parent) {
+      return engine::GameObject::Create("NotAHero", parent);
+    });
   }
 
   // Replaces level `level`'s row with the given waves on world `map`.

@@ -1,7 +1,6 @@
 #include <memory>
 
 #include "battle/BattleFixture.h"
-#include "battle/CameraControl.h"
 #include "battle/TutManager.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Log.h"
@@ -59,15 +58,15 @@ TEST_P(ModeChoiceTest, EnablesExactlyTheChosenController) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, ModeChoiceTest,
-    ::testing::Values(ModeCase{"NoHub", -1, -1, 0, nullptr}, ModeCase{"Stage", 4, 0, 0, nullptr},
-                      ModeCase{"TutorialBeatsPvPAndChallenge", 0, 1, 1, "TutGameManager"},
-                      ModeCase{"PvP", 4, 1, 0, "PvPManager"}, ModeCase{"PvPBeatsChallenge", 4, 1, 1, "PvPManager"},
-                      ModeCase{"PvPFlagTwoIsNotPvP", 4, 2, 0, nullptr},
-                      ModeCase{"ChallengeAnyNonZeroMode", 4, 0, 2, "ChallengeManager"},
-                      ModeCase{"ChallengeWithoutHub", -1, -1, 1, "ChallengeManager"},
-                      ModeCase{"TutorialStageOneIsStage", 1, 0, 0, nullptr}),
-    [](const ::testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Modes, ModeChoiceTest,
+                         ::testing::Values(ModeCase{"NoHub", -1, -1, 0, nullptr}, ModeCase{"Stage", 4, 0, 0, nullptr},
+                                           ModeCase{"TutorialBeatsPvPAndChallenge", 0, 1, 1, "TutGameManager"},
+                                           ModeCase{"PvP", 4, 1, 0, "PvPManager"},
+                                           ModeCase{"PvPBeatsChallenge", 4, 1, 1, "PvPManager"},
+                                           ModeCase{"PvPFlagTwoIsNotPvP", 4, 2, 0, nullptr},
+                                           ModeCase{"ChallengeAnyNonZeroMode", 4, 0, 2, "ChallengeManager"},
+                                           ModeCase{"ChallengeWithoutHub", -1, -1, 1, "ChallengeManager"},
+                                           ModeCase{"TutorialStageOneIsStage", 1, 0, 0, nullptr}),
+                         [](const ::testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

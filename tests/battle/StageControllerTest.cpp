@@ -27,7 +27,7 @@ struct ExpectedDog {
 
 TEST_F(StageControllerTest, WavesSpawnOnTheirTimelineWithLabelsAndBossEffect) {
   DataManager* store = PrepareStore(1);
-  SetLevel(store, 1, 1, {{{1, 2}, {3, 1}}, {{16, 1}, {2, 2}, {17, 0}}}  /* two boss ids: the later shows */);
+  SetLevel(store, 1, 1, {{{1, 2}, {3, 1}}, {{16, 1}, {2, 2}, {17, 0}}} /* two boss ids: the later shows */);
   ObjectGameManager* registry = LoadBattle();
   ASSERT_NE(registry, nullptr);
   GameManager* game = Game();
@@ -42,9 +42,8 @@ TEST_F(StageControllerTest, WavesSpawnOnTheirTimelineWithLabelsAndBossEffect) {
   const double end1 = first + 0.3 + 0.3 + 0.7 + 0.3 + 0.7;
   const double second = end1 + kFrame + 4.0;  // the battle test starts the wait in the next frame
   const double end2 = second + 0.3 + 0.7 + 0.3 + 0.3 + 0.7 + 0.7;
-  const std::vector<ExpectedDog> expected = {{1, first, false},         {1, first + 0.3, false},
-                                             {3, first + 1.3, false},   {16, second, true},
-                                             {2, second + 1.0, true},   {2, second + 1.3, true}};
+  const std::vector<ExpectedDog> expected = {{1, first, false},  {1, first + 0.3, false}, {3, first + 1.3, false},
+                                             {16, second, true}, {2, second + 1.0, true}, {2, second + 1.3, true}};
 
   std::size_t checked = 0;
   double wonAt = -1.0;
@@ -140,13 +139,12 @@ TEST_P(TeamSlotTest, BadSlotsSpawnNobodyAndKeepTheListIndex) {
   EXPECT_EQ(engine::Log::CountContaining("battle: "), c.errors);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Teams, TeamSlotTest,
-    ::testing::Values(TeamCase{"Full", {4, 5, 6}, {4, 5, 6}, {4, 5, 6}, 0},
-                      TeamCase{"EmptyFirstSlot", {0, 5, 6}, {5, 6}, {5, 6, 0}, 1},
-                      TeamCase{"OutOfRange", {31, -1, 2}, {2}, {2, 0, 0}, 2},
-                      TeamCase{"TemplateWithoutUnit", {30, 1, 2}, {1, 2}, {1, 2, 0}, 1}),
-    [](const ::testing::TestParamInfo<TeamCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Teams, TeamSlotTest,
+                         ::testing::Values(TeamCase{"Full", {4, 5, 6}, {4, 5, 6}, {4, 5, 6}, 0},
+                                           TeamCase{"EmptyFirstSlot", {0, 5, 6}, {5, 6}, {5, 6, 0}, 1},
+                                           TeamCase{"OutOfRange", {31, -1, 2}, {2}, {2, 0, 0}, 2},
+                                           TeamCase{"TemplateWithoutUnit", {30, 1, 2}, {1, 2}, {1, 2, 0}, 1}),
+                         [](const ::testing::TestParamInfo<TeamCase>& info) { return std::string(info.param.name); });
 
 TEST_F(StageControllerTest, LevelOutsideTheTableLosesAtOnceAndPaysNothing) {
   for (int level : {0, 61, -5}) {
