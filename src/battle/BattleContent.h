@@ -9,6 +9,8 @@ namespace battle_content {
 
 inline constexpr const char* kScene = "GamePlay";
 inline constexpr int kWorlds = 6;
+inline constexpr int kHeroes = 30;
+inline constexpr const char* kHeroPrefix = "HeroPrefabs/Cat_";
 
 // Template paths of the scene's values.
 std::string MapPath(int world);  // "Battle/Map_N", world 1 to 6
@@ -34,6 +36,7 @@ inline constexpr float kEnemySpawnLocalX = 10.f;  // from the camera: just beyon
 inline constexpr float kCameraZ = -10.f;
 
 void RegisterTemplates();
+void RegisterHeroTemplates();
 void DefinePlaylists();
 void BuildGamePlay();
 

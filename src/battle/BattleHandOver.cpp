@@ -9,6 +9,11 @@ int BattleHandOver::TutorialStage() {
   return tutorial ? tutorial->TutIndex : kTutorialDone;
 }
 
+int BattleHandOver::TutorialStep() {
+  const auto& tutorial = TutManager::Instance.Value();
+  return tutorial ? tutorial->countTut : 0;
+}
+
 int BattleHandOver::IsPvP() {
   const auto& hub = MainManager::Instance.Value();
   return hub ? hub->isPvP : 0;

@@ -7,6 +7,8 @@ class BattleHandOver {
 
   // The tutorial state's stage; kTutorialDone without a tutorial state.
   static int TutorialStage();
+  // The tutorial state's step counter; 0 without a tutorial state.
+  static int TutorialStep();
   // The hub controller's PvP flag; 0 without a hub controller.
   static int IsPvP();
   // The team selection's battle mode: 0 campaign stage, otherwise a boss challenge.

@@ -113,9 +113,10 @@ void RegisterTemplates() {
     return object;
   });
   Resources::Register(kFlyHealing, [](Transform* parent) {
+    // A plain text: the healed hero sets it, moves it and destroys it.
     GameObject* object = GameObject::Create("flyHealing", parent);
+    object->GetTransform()->SetLocalScale({0.1f, 0.1f, 1.f});
     WorldText(object, {0.3f, 1.f, 0.35f, 1.f});
-    object->AddComponent<FlyHealthHero>();
     return object;
   });
   Resources::Register(kStunEffect, [](Transform* parent) {

@@ -16,4 +16,9 @@ class EnemyControl : public engine::Behaviour {
   // The spawner hands the registry and the HUD over right after creating the dog, before its
   // start hook; this stores them and does nothing else.
   void GetObject(ObjectGameManager* objectGame, UIGameManager* uiGame);
+  // The one entry through which the heroes' side damages a dog: `_damageHero` before a critical
+  // doubling, `crit` the attacker's critical chance in percent, `typeAttack` 0 allows a flinch,
+  // `isSkill` picks the skill hit's number, `isHurt` forces the flinch when it is allowed. Still to
+  // be written with the dogs.
+  void GetHit(int /*_damageHero*/, int /*crit*/, int /*typeAttack*/, bool /*isSkill*/, bool /*isHurt*/) {}
 };

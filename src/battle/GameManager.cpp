@@ -175,7 +175,11 @@ void GameManager::SpawnEnemy(int i, bool isBoss) {
   float y = engine::Random::RangeFloat(kDogMinY, kDogMaxY);
   engine::GameObject* dog = SpawnUnit(registry->strEnemy + std::to_string(id), {x, y, 0.f});
   if (!dog) return;
-  if (isBoss && _effBoss) engine::Instantiate(_effBoss, engine::Vector3{}, dog->GetTransform());
+  if (isBoss && _effBoss) {
+    if (engine::GameObject* effect = engine::Instantiate(_effBoss, dog->GetTransform())) {
+      effect->GetTransform()->SetLocalPosition({0.f, 0.f, 0.f});
+    }
+  }
   auto* unit = dog->GetComponent<EnemyControl>();
   if (!unit) {
     engine::Log::Error("battle: the template of dog " + std::to_string(id) + " has no dog unit; removed");
