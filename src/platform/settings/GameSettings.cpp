@@ -56,7 +56,7 @@ std::string GameSettings::Names() {
 
 std::string GameSettings::LoggableUrl(std::string_view url) {
   // The user information is what comes before the last '@' of the authority, which ends at the
-  // first '/', '?' or '#' after the scheme: the same reading the HTTP client gives the address.
+  // first '/', '?' or '#' after the scheme, as RFC 3986 reads an address.
   std::size_t scheme = url.find("://");
   if (scheme != std::string_view::npos && url.find_first_of("/?#") < scheme) scheme = std::string_view::npos;
   const std::size_t authorityStart = scheme == std::string_view::npos ? 0 : scheme + 3;
