@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <limits>
 
+#include "engine/core/Log.h"
+#include "platform/settings/GameSettings.h"
+
 namespace {
 
 // A finite number and nothing else ("nan", "inf" and overflowing ones are refused).
@@ -43,6 +46,8 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
       options.error = arg + " needs a value";
     } else if (arg == "--headless") {
       options.headless = true;
+    } else if (arg == "--verbose") {
+      options.verbose = true;
     } else if (arg == "--seconds" && hasValue) {
       double value = 0.0;
       if (!ReadNumber(args[++i], value) || value < 0.0) {
@@ -54,6 +59,7 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
       options.prefs = args[++i];
     } else if (arg == "--screenshot" && hasValue) {
       options.screenshot = args[++i];
+      if (options.screenshot.empty()) options.error = "--screenshot needs a file name";
     } else if (arg == "--tap" && hasValue) {
       ScriptedTap tap;
       if (!ReadTap(args[++i], tap)) {
@@ -74,15 +80,31 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
   return options;
 }
 
-const char* AppOptions::Usage() {
-  return "usage: cats [--headless] [--seconds S] [--screenshot FILE.png] [--tap X,Y@S ...]\n"
-         "            [--prefs FILE] [--setting NAME=VALUE ...]\n"
-         "  --headless            run the frame loop without a window, as fast as it goes (1/60 s frames)\n"
-         "  --seconds S           run S seconds of frames, then exit\n"
-         "  --screenshot FILE     render the frame at S seconds with the software renderer into a PNG\n"
-         "                        and exit (needs no display)\n"
-         "  --tap X,Y@S           tap the canvas (1920 x 1080, y up) at X,Y at S seconds; repeatable\n"
-         "  --prefs FILE          keep the player's saved state in FILE (default: the player's data folder,\n"
-         "                        $XDG_DATA_HOME/cats/settings.db or ~/.local/share/cats/settings.db)\n"
-         "  --setting NAME=VALUE  a game setting (server addresses, keys; also CATS_NAME in the environment)\n";
+AppOptions AppOptions::FromCommandLine(int argc, const char* const* argv) {
+  platform::GameSettings::CommandLine settings = platform::GameSettings::Load(argc, argv);
+  AppOptions options = Parse(settings.rest);
+  if (!settings.error.empty()) options.error = settings.error;
+  if (!options.error.empty()) return options;
+  // A game's console stays quiet: the debug lines are still kept for whoever reads the log.
+  engine::Log::SetEcho(options.verbose, true);
+  engine::Log::Debug("settings:\n" + platform::GameSettings::Current().Describe());
+  return options;
+}
+
+std::string AppOptions::Usage() {
+  std::string usage =
+      "usage: cats [--headless] [--seconds S] [--screenshot FILE.png] [--tap X,Y@S ...]\n"
+      "            [--prefs FILE] [--setting NAME=VALUE ...] [--verbose]\n"
+      "  --headless            run without a window, game time in 1/60 s frames as fast as the machine\n"
+      "                        allows: --seconds S is S seconds of game time, not of the clock\n"
+      "  --seconds S           run S seconds of frames, then exit\n"
+      "  --screenshot FILE     render the frame at S seconds with the software renderer into a PNG\n"
+      "                        and exit (needs no display)\n"
+      "  --tap X,Y@S           tap the canvas (1920 x 1080, y up) at X,Y at S seconds; repeatable\n"
+      "  --prefs FILE          keep the player's saved state in FILE (default: the player's data folder,\n"
+      "                        $XDG_DATA_HOME/cats/settings.db or ~/.local/share/cats/settings.db)\n"
+      "  --setting NAME=VALUE  a game setting (also CATS_NAME in the environment), NAME one of\n";
+  usage += "                        " + platform::GameSettings::Names() + "\n";
+  usage += "  --verbose             debug lines on the console too (error lines always show)\n";
+  return usage;
 }

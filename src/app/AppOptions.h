@@ -17,8 +17,14 @@ struct AppOptions {
   std::string screenshot;         // render the frame at `seconds` into this PNG, then exit
   std::vector<ScriptedTap> taps;  // by time; taps of the same time in the order given
   std::string prefs;              // the settings-store file; empty: the player's data folder
+  bool verbose = false;           // debug lines on the console too; error lines always show
   std::string error;              // set when the command line could not be read
 
+  // The executable's own options (the --setting arguments taken out).
   static AppOptions Parse(const std::vector<std::string>& args);
-  static const char* Usage();
+  // The whole start of a run: applies the game settings (GameSettings::Load), reads the rest with
+  // Parse, quiets the console unless --verbose and logs the settings (a debug line). With an error
+  // nothing is logged.
+  static AppOptions FromCommandLine(int argc, const char* const* argv);
+  static std::string Usage();
 };

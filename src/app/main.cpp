@@ -2,22 +2,17 @@
 // window or headless.
 #include <cstdio>
 #include <filesystem>
-#include <string>
-#include <vector>
 
 #include "app/AppOptions.h"
 #include "app/FrameLoop.h"
 #include "app/GameScenes.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "platform/settings/GameSettings.h"
 
 int main(int argc, char** argv) {
-  // Game settings take their --setting arguments; the rest are the executable's own.
-  std::vector<std::string> rest = platform::GameSettings::Load(argc, argv);
-  AppOptions options = AppOptions::Parse(rest);
+  AppOptions options = AppOptions::FromCommandLine(argc, argv);
   if (!options.error.empty()) {
-    std::fprintf(stderr, "cats: %s\n%s", options.error.c_str(), AppOptions::Usage());
+    std::fprintf(stderr, "cats: %s\n%s", options.error.c_str(), AppOptions::Usage().c_str());
     return 2;
   }
   engine::PlayerPrefs::Open(options.prefs.empty() ? engine::PlayerPrefs::DefaultPath()
