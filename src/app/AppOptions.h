@@ -1,5 +1,6 @@
 #pragma once
 // The game executable's command line.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,10 @@ struct AppOptions {
   std::vector<ScriptedTap> taps;  // by time; taps of the same time in the order given
   std::string prefs;              // the settings-store file; empty: the player's data folder
   bool verbose = false;           // debug lines on the console too; error lines always show
+  // Developer start straight into a battle: the level (1 to 60; 0 none), the team and the seed.
+  int battle = 0;
+  std::vector<int> team{1, 2, 3};
+  std::optional<std::uint64_t> seed;
   std::string error;              // set when the command line could not be read
 
   // The executable's own options (the --setting arguments taken out).

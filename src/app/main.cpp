@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/AppOptions.h"
+#include "app/DevBattle.h"
 #include "app/FrameLoop.h"
 #include "app/GameScenes.h"
 #include "engine/core/Engine.h"
@@ -19,8 +20,12 @@ int main(int argc, char** argv) {
                                                   : std::filesystem::path(options.prefs));
   RegisterGameScenes();
   engine::Engine& engine = engine::Engine::Get();
-  engine.LoadScene(kFirstScene);
-  engine.LoadPendingSceneNow();
+  if (options.battle != 0) {
+    DevBattle::Start(options.battle, options.team, options.seed);
+  } else {
+    engine.LoadScene(kFirstScene);
+    engine.LoadPendingSceneNow();
+  }
   if (!options.screenshot.empty()) return FrameLoop::RunScreenshot(options);
   if (options.headless) return FrameLoop::RunHeadless(options);
   return FrameLoop::RunWindowed(options);

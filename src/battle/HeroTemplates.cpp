@@ -3,6 +3,8 @@
 // covers the point (x, y + 0.5) that bullets home on.
 #include <string>
 
+#include "battle/HeroTemplates.h"
+
 #include "battle/BattleContent.h"
 #include "battle/HeroControl.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -32,7 +34,7 @@ engine::Image* Bar(const char* name, engine::Transform* parent, engine::Color co
 
 }  // namespace
 
-GameObject* BuildHero(int id, engine::Transform* parent) {
+GameObject* BuildHero(int id, engine::Transform* parent, const HeroUnitFactory& addUnit) {
   GameObject* root = GameObject::Create("Cat_" + std::to_string(id), parent);
   root->SetTag("Hero");
   auto* skeleton = root->AddComponent<engine::SkeletonAnimation>();
@@ -48,7 +50,7 @@ GameObject* BuildHero(int id, engine::Transform* parent) {
   fill->SetType(engine::ImageType::Filled);
   fill->SetFillMethod(engine::FillMethod::Horizontal);
   fill->SetSortingOrder(1);
-  auto* hero = root->AddComponent<HeroControl>();
+  HeroControl* hero = addUnit ? addUnit(root) : root->AddComponent<HeroControl>();
   hero->idHero = id;
   hero->anim = skeleton;
   hero->midPos = middle->GetTransform();
@@ -59,7 +61,7 @@ GameObject* BuildHero(int id, engine::Transform* parent) {
 void RegisterHeroTemplates() {
   for (int id = 1; id <= kHeroes; ++id) {
     engine::Resources::Register(kHeroPrefix + std::to_string(id),
-                                [id](engine::Transform* parent) { return BuildHero(id, parent); });
+                                [id](engine::Transform* parent) { return BuildHero(id, parent, {}); });
   }
 }
 

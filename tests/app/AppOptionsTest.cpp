@@ -45,13 +45,37 @@ TEST(AppOptionsTest, RefusesWhatItCannotRead) {
                                         {"--seconds", "1e400"},
                                         {"--tap", "nan,1@1"},
                                         {"--tap", "1,1e300@1"},
-                                        {"--tap", "1,1@inf"}}) {
+                                        {"--tap", "1,1@inf"},
+                                        {"--battle", "0"},
+                                        {"--battle", "61"},
+                                        {"--battle", "3x"},
+                                        {"--battle", "-1"},
+                                        {"--battle", "1", "--team", "1,2"},
+                                        {"--battle", "1", "--team", "1,2,31"},
+                                        {"--battle", "1", "--team", "1,,3"},
+                                        {"--battle", "1", "--team", "1,2,3,4"},
+                                        {"--battle", "1", "--seed", "-4"},
+                                        {"--battle", "1", "--seed", "99999999999999999999"},
+                                        {"--team", "4,5,6"},
+                                        {"--seed", "7"}}) {
     EXPECT_NE(AppOptions::Parse(args).error, "") << args[0] << (args.size() > 1 ? " " + args[1] : "");
   }
 }
 
+TEST(AppOptionsTest, ReadsTheDeveloperBattleStart) {
+  AppOptions plain = AppOptions::Parse({"--headless", "--battle", "60"});
+  EXPECT_EQ(plain.error, "");
+  EXPECT_EQ(plain.battle, 60);
+  EXPECT_EQ(plain.team, (std::vector<int>{1, 2, 3}));
+  EXPECT_FALSE(plain.seed);
+  AppOptions full = AppOptions::Parse({"--battle", "1", "--team", "30,7,1", "--seed", "42"});
+  EXPECT_EQ(full.error, "");
+  EXPECT_EQ(full.team, (std::vector<int>{30, 7, 1}));
+  EXPECT_EQ(full.seed, 42u);
+}
+
 TEST(AppOptionsTest, AnOptionWithoutItsValueSaysSo) {
-  for (const char* option : {"--seconds", "--tap", "--screenshot", "--prefs"}) {
+  for (const char* option : {"--seconds", "--tap", "--screenshot", "--prefs", "--battle", "--team", "--seed"}) {
     AppOptions o = AppOptions::Parse({"--headless", option});
     EXPECT_NE(o.error.find(option), std::string::npos) << o.error;
     EXPECT_NE(o.error.find("value"), std::string::npos) << o.error;
