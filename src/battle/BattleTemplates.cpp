@@ -83,8 +83,7 @@ GameObject* Map(int world, Transform* parent) {
   // Plain fills: without art the world's colours tell the maps apart.
   GameObject* sky = Sprite("sky", map->GetTransform(), "", {kWidth, 12.f}, -20, kSky[world - 1]);
   sky->GetTransform()->SetLocalPosition({kCentre, 1.5f, 0.f});
-  GameObject* ground =
-      Sprite("ground", map->GetTransform(), "", {kWidth, 4.5f}, -10, kGround[world - 1]);
+  GameObject* ground = Sprite("ground", map->GetTransform(), "", {kWidth, 4.5f}, -10, kGround[world - 1]);
   ground->GetTransform()->SetLocalPosition({kCentre, -2.9f, 0.f});
   return map;
 }

@@ -1,9 +1,9 @@
 // The hero templates "HeroPrefabs/Cat_1" to "Cat_30": a hero standing on its position with its
 // skeleton, its middle point, a health bar over its head and a trigger box over its body, which
 // covers the point (x, y + 0.5) that bullets home on.
-#include <string>
-
 #include "battle/HeroTemplates.h"
+
+#include <string>
 
 #include "battle/BattleContent.h"
 #include "battle/HeroControl.h"

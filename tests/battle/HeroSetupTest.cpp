@@ -30,9 +30,7 @@ TEST_P(HeroSetupTest, StatsTagFacingAndBarsFollowTheSideAndTheTutorial) {
     PanelPvP::countEnemy = 0;
   }
   UIGameManager* hud = Hud();
-  auto bar = [](const char* name) {
-    return engine::GameObject::Create(name)->AddComponent<engine::Image>();
-  };
+  auto bar = [](const char* name) { return engine::GameObject::Create(name)->AddComponent<engine::Image>(); };
   engine::Image* stage = bar("stage");
   engine::Image* pvpOwn = bar("pvpOwn");
   engine::Image* pvpFoe = bar("pvpFoe");
@@ -42,8 +40,8 @@ TEST_P(HeroSetupTest, StatsTagFacingAndBarsFollowTheSideAndTheTutorial) {
 
   HeroControl* hero = Place(5, 1, c.opposing, {0.f, -1.f, 0.f});
   RunFrames(1);
-  HeroRecipe::Stats expected = HeroRecipe::Compute(data->heroDataGet.lstHeroGet[4], 1, 0, std::vector<int>{0, 0, 0},
-                                                   data->friendZoneSave);
+  HeroRecipe::Stats expected =
+      HeroRecipe::Compute(data->heroDataGet.lstHeroGet[4], 1, 0, std::vector<int>{0, 0, 0}, data->friendZoneSave);
   EXPECT_EQ(hero->immortal, c.immortal);
   EXPECT_EQ(hero->maxHealthHero, expected[0] * (c.tenfold ? 10 : 1));
   EXPECT_EQ(hero->healthNow, hero->maxHealthHero);
@@ -58,18 +56,18 @@ TEST_P(HeroSetupTest, StatsTagFacingAndBarsFollowTheSideAndTheTutorial) {
   EXPECT_TRUE(hero->IsInvoking(c.opposing && c.isPvP ? "UpdateTargetPvP" : "UpdateTarget"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sides, HeroSetupTest,
-    ::testing::Values(SetupCase{"NoTutorialState", -1, -1, false, false, false, "Hero", false},
-                      SetupCase{"Stage0", 0, 0, false, true, true, "Hero", false},
-                      SetupCase{"Stage1", 1, 0, false, true, true, "Hero", false},
-                      SetupCase{"Stage2", 2, 0, false, true, false, "Hero", false},
-                      SetupCase{"Stage3", 3, 0, false, true, false, "Hero", false},
-                      SetupCase{"Stage4", 4, 0, false, false, false, "Hero", false},
-                      SetupCase{"OwnSideInPvP", 4, 1, false, false, false, "Hero", false},
-                      SetupCase{"OpposingInPvP", 4, 1, true, false, false, "PvP", true},
-                      SetupCase{"OpposingInPvPDuringTutorial", 1, 1, true, true, false, "PvP", true}),
-    [](const ::testing::TestParamInfo<SetupCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sides, HeroSetupTest,
+                         ::testing::Values(SetupCase{"NoTutorialState", -1, -1, false, false, false, "Hero", false},
+                                           SetupCase{"Stage0", 0, 0, false, true, true, "Hero", false},
+                                           SetupCase{"Stage1", 1, 0, false, true, true, "Hero", false},
+                                           SetupCase{"Stage2", 2, 0, false, true, false, "Hero", false},
+                                           SetupCase{"Stage3", 3, 0, false, true, false, "Hero", false},
+                                           SetupCase{"Stage4", 4, 0, false, false, false, "Hero", false},
+                                           SetupCase{"OwnSideInPvP", 4, 1, false, false, false, "Hero", false},
+                                           SetupCase{"OpposingInPvP", 4, 1, true, false, false, "PvP", true},
+                                           SetupCase{"OpposingInPvPDuringTutorial", 1, 1, true, true, false, "PvP",
+                                                     true}),
+                         [](const ::testing::TestParamInfo<SetupCase>& info) { return std::string(info.param.name); });
 
 TEST_F(HeroSetupTest, RingSkinFollowsTheGroupAndAnUnknownGroupKeepsTheTemplateSkin) {
   OpenScene();
@@ -84,7 +82,8 @@ TEST_F(HeroSetupTest, RingSkinFollowsTheGroupAndAnUnknownGroupKeepsTheTemplateSk
     RunFrames(1);
     engine::SkeletonAnimation* ring = nullptr;
     for (engine::Transform* child : hero->GetTransform()->Children()) {
-      if (child->GetGameObject()->Name() == "rotateRGBPrefab") ring = child->GetGameObject()->GetComponent<engine::SkeletonAnimation>();
+      if (child->GetGameObject()->Name() == "rotateRGBPrefab")
+        ring = child->GetGameObject()->GetComponent<engine::SkeletonAnimation>();
     }
     ASSERT_NE(ring, nullptr);
     EXPECT_EQ(ring->Skin(), skins[id - 1]) << "hero " << id;
@@ -115,8 +114,8 @@ TEST_F(HeroSetupTest, AnOpponentOutsideTheListFightsWithTheDefaultRecord) {
   HeroControl* foe = Place(2, 0, true, {3.f, -1.f, 0.f});
   RunFrames(1);
   DataManager* data = DataManager::Instance.Value().get();
-  EXPECT_EQ(foe->maxHealthHero,
-            HeroRecipe::Compute(data->heroDataGet.lstHeroGet[1], 1, 0, std::vector<int>{0, 0, 0}, data->friendZoneSave)[0]);
+  EXPECT_EQ(foe->maxHealthHero, HeroRecipe::Compute(data->heroDataGet.lstHeroGet[1], 1, 0, std::vector<int>{0, 0, 0},
+                                                    data->friendZoneSave)[0]);
   EXPECT_TRUE(engine::Log::Contains("opponent 9 has no record of hero 2"));
 }
 
