@@ -58,11 +58,4 @@ GameObject* BuildHero(int id, engine::Transform* parent, const HeroUnitFactory& 
   return root;
 }
 
-void RegisterHeroTemplates() {
-  for (int id = 1; id <= kHeroes; ++id) {
-    engine::Resources::Register(kHeroPrefix + std::to_string(id),
-                                [id](engine::Transform* parent) { return BuildHero(id, parent, {}); });
-  }
-}
-
 }  // namespace battle_content
