@@ -48,8 +48,8 @@ void Transform::SetPosition(Vector3 world) {
   Vector3 origin = parent->Position();
   Vector3 scale = parent->LossyScale();
   auto divide = [](float v, float s) { return s != 0.f ? v / s : 0.f; };
-  SetLocalPosition({divide(world.x - origin.x, scale.x), divide(world.y - origin.y, scale.y),
-                    divide(world.z - origin.z, scale.z)});
+  SetLocalPosition(
+      {divide(world.x - origin.x, scale.x), divide(world.y - origin.y, scale.y), divide(world.z - origin.z, scale.z)});
 }
 
 Transform* Transform::Root() {

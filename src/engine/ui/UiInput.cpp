@@ -65,7 +65,8 @@ ScrollView* UiInput::Scroll(Vector2 point, Vector2 delta) {
   const auto& entries = list.Entries();
   for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
     if (!Under(*it, point)) continue;
-    if (auto* blocker = As<BlockingPanel>(it->element, UiKind::BlockingPanel); blocker && blocker->Blocking()) return nullptr;
+    if (auto* blocker = As<BlockingPanel>(it->element, UiKind::BlockingPanel); blocker && blocker->Blocking())
+      return nullptr;
     if (auto* scroll = As<ScrollView>(it->element, UiKind::ScrollView)) {
       scroll->ScrollBy(delta);
       return scroll;
