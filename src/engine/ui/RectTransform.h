@@ -74,7 +74,7 @@ class RectTransform : public Transform {
   mutable Vector2 anchoredPosition;
   mutable Vector2 placedLocal;  // the local x, y written by the last Place or Absorb
   mutable bool placed = false;  // false until first placed: a new rectangle
-  mutable Vector2 size;         // current while the world values are
+  mutable Vector2 size;         // kept with the world values, current whenever they are
 };
 
 }  // namespace engine
