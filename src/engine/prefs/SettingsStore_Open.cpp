@@ -111,7 +111,8 @@ std::vector<SavedRow> ReadableRows(sqlite3* db) {
   auto collect = [&](sqlite3_stmt* scan) {
     int rc;
     while ((rc = sqlite3_step(scan)) == SQLITE_ROW) {
-      if (sqlite3_column_type(scan, 1) == SQLITE_NULL) continue;
+      // A null can be neither key nor value; a damaged cell may read as one.
+      if (sqlite3_column_type(scan, 1) == SQLITE_NULL || sqlite3_column_type(scan, 2) == SQLITE_NULL) continue;
       rows.push_back({sqlite3_column_int64(scan, 0), ValueCopy(sqlite3_value_dup(sqlite3_column_value(scan, 1))),
                       ValueCopy(sqlite3_value_dup(sqlite3_column_value(scan, 2)))});
     }
@@ -147,6 +148,20 @@ std::vector<SavedRow> ReadableRows(sqlite3* db) {
     after = reach - 1;
   }
   return finish();
+}
+
+std::string KeyOf(const SavedRow& row) {
+  auto key = reinterpret_cast<const char*>(sqlite3_value_text(row.key.get()));
+  return std::string(key ? key : "", static_cast<std::size_t>(sqlite3_value_bytes(row.key.get())));
+}
+
+// Puts the rows in the store's in-memory values, read as a load reads them; later rows win.
+template <typename Values, typename Read>
+void KeepInMemory(const std::vector<SavedRow>& rows, Values& values, Read read) {
+  for (const SavedRow& row : rows) {
+    std::string key = KeyOf(row);
+    values.insert_or_assign(key, read(key, row.value.get()));
+  }
 }
 
 // The rows of the file at `path`, read through a read-only connection so the damaged file stays as
@@ -297,12 +312,7 @@ bool SettingsStore::OpenReadOnly(const std::filesystem::path& path, const OpenFa
     // Nothing can be moved or rewritten here; use what can be read for this run.
     std::vector<SavedRow> rows = ReadableRowsOf(path, immutable);
     OpenInMemory();
-    for (const SavedRow& row : rows) {
-      auto key = reinterpret_cast<const char*>(sqlite3_value_text(row.key.get()));
-      std::string keyText(key ? key : "", static_cast<std::size_t>(sqlite3_value_bytes(row.key.get())));
-      Value value = ReadValue(keyText, row.value.get());
-      values.insert_or_assign(std::move(keyText), std::move(value));
-    }
+    KeepInMemory(rows, values, ReadValue);
     readOnly = true;
     filePath = path;
     Log::Error("prefs: " + Quoted(path) + " is damaged (" + failure.reason + ") and cannot be written (" +
@@ -342,7 +352,11 @@ void SettingsStore::OpenDamaged(const std::filesystem::path& path, const OpenFai
     }
     return true;
   });
-  if (!copied || LoadAll() != SQLITE_OK) Log::Error("prefs: could not copy the readable rows of " + Quoted(path));
+  if (!copied || LoadAll() != SQLITE_OK) {
+    Log::Error("prefs: could not copy the readable rows of " + Quoted(path) + "; they are kept in memory for this run");
+    values.clear();
+    KeepInMemory(rows, values, ReadValue);
+  }
   if (filePath.empty()) return;
   if ((failure.code & 0xff) == SQLITE_NOTADB && rows.empty()) {
     Log::Error("prefs: " + Quoted(path) + " is not a settings database (" + failure.reason + "); moved aside to " +
