@@ -21,6 +21,7 @@ Playmode::Queue& Playmode::TheQueue() {
     engine::GameStatics::AddResetHook([created] {
       std::lock_guard guard(created->lock);
       created->s_executionQueue.clear();
+      created->head = 0;
       created->open = false;
     });
     return created;
@@ -51,9 +52,12 @@ void Playmode::Update() {
     Action action;
     {
       std::lock_guard guard(queue.lock);
-      if (queue.s_executionQueue.empty()) return;
-      action = std::move(queue.s_executionQueue.front());
-      queue.s_executionQueue.pop_front();
+      if (queue.head == queue.s_executionQueue.size()) {
+        queue.s_executionQueue.clear();
+        queue.head = 0;
+        return;
+      }
+      action = std::move(queue.s_executionQueue[queue.head++]);
     }
     if (action) action();
   }
@@ -79,5 +83,5 @@ void Playmode::Close() {
 std::size_t Playmode::QueuedCount() {
   Queue& queue = TheQueue();
   std::lock_guard guard(queue.lock);
-  return queue.s_executionQueue.size();
+  return queue.s_executionQueue.size() - queue.head;
 }

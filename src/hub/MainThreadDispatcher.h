@@ -3,9 +3,10 @@
 // handlers queue an action here; the queue's object runs the actions in its Update, on the main
 // thread, in the order they were queued. Init (App.Init) makes the queue's object; an action
 // queued while it does not exist is dropped without a message.
-#include <deque>
+#include <cstddef>
 #include <functional>
 #include <mutex>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "hub/Singleton.h"
@@ -38,7 +39,10 @@ class MainThreadDispatcher : public engine::Behaviour {
    private:
     struct Queue {
       std::mutex lock;
-      std::deque<Action> s_executionQueue;
+      // First in, first out: the actions from `head` on are waiting. Emptied (keeping its
+      // capacity) once drained, so a steady stream of callbacks allocates nothing.
+      std::vector<Action> s_executionQueue;
+      std::size_t head = 0;
       // Set while a registered queue object exists. Enqueue reads this flag, never the engine's
       // objects, which belong to the main thread.
       bool open = false;

@@ -34,6 +34,8 @@ void BuildTitle(GameObject* canvas, float y) {
 
 }  // namespace
 
+// The sign-in service's persistent object will be placed here: it must exist before the first
+// loading screen's 3-second reveal asks who is signed in.
 void BuildSplash() {
   GameObject* canvas = BuildBackdrop();
   BuildTitle(canvas, -420.f);
