@@ -12,6 +12,7 @@
 namespace engine {
 
 class Collider2D;
+struct SequenceRecord;
 
 class Behaviour : public Component {
  public:
@@ -60,12 +61,18 @@ class Behaviour : public Component {
 
  private:
   friend class Engine;
+  friend class SequenceScheduler;
   const std::function<void()>* FindInvoke(std::string_view name) const;
 
   bool enabled = true;
   bool started = false;
   bool startQueued = false;
   bool enabledHookCalled = false;  // OnEnable ran and OnDisable has not yet
+  // This behaviour's sequences in start order, kept by the scheduler so that stopping them all
+  // looks at these alone.
+  SequenceRecord* firstSequence = nullptr;
+  SequenceRecord* lastSequence = nullptr;
+  int timedCallCount = 0;  // pending timed calls; with none, cancelling them looks at nothing
   std::vector<std::pair<std::string, std::function<void()>>> invokes;
 };
 
