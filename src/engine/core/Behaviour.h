@@ -38,7 +38,8 @@ class Behaviour : public Component {
 
   // Starts a sequence owned by this behaviour. Its first segment runs before this returns. The
   // sequence ends when it returns, when this object is destroyed or deactivated, or when stopped.
-  // On a destroyed or inactive behaviour nothing runs and an empty handle comes back.
+  // On a destroyed or inactive behaviour, or one whose object's destroy has begun (its OnDisable
+  // and OnDestroy), nothing runs and an empty handle comes back.
   CoroutineHandle StartCoroutine(Coroutine sequence);
   void StopCoroutine(CoroutineHandle handle);
   void StopAllCoroutines();

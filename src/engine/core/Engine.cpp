@@ -435,9 +435,11 @@ void Engine::QuitApplication() {
 // ---- sequences ----
 
 CoroutineHandle Engine::StartSequence(Behaviour* owner, Coroutine sequence) {
-  if (!owner || owner->IsDestroyed() || !owner->owner || owner->owner->IsDestroyed() ||
+  // Once an object's destroy has begun, its hooks may run but no sequence of it does: one started
+  // by another dying object's OnDestroy would otherwise run after its own OnDestroy.
+  if (!owner || owner->IsDestroyed() || !owner->owner || owner->owner->destroyQueued ||
       !owner->owner->ActiveInHierarchy()) {
-    Log::Error("engine: a sequence cannot start on a destroyed or inactive object");
+    Log::Error("engine: a sequence cannot start on a destroyed, dying or inactive object");
     return {};
   }
   Coroutine::Handle handle = sequence.Release();
