@@ -43,7 +43,7 @@ void BM_SequencesEndingInOneFrame(benchmark::State& state) {
   engine::Engine::Reset();
   state.SetComplexityN(count);
 }
-BENCHMARK(BM_SequencesEndingInOneFrame)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SequencesEndingInOneFrame)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMicrosecond);
 
 // A frame with state.range(0) parents, each awaiting a child that waits far longer.
 void BM_ParentsAwaitingChildren(benchmark::State& state) {

@@ -73,6 +73,12 @@ class Stepper : public engine::Behaviour {
   void Repeat() { ++repeated; }
 };
 
+// Bound before Awake, so it can take timed calls on an object that will never wake it.
+class EarlyBound : public Stepper {
+ public:
+  EarlyBound() { BindInvoke("Fire", &Stepper::Fire); }
+};
+
 class SequenceTest : public TestWorld {
  protected:
   Stepper* stepper = nullptr;
@@ -299,6 +305,23 @@ TEST_F(SequenceTest, CancelledAndFiredCallsLeaveTheOthersPending) {
   EXPECT_TRUE(stepper->IsInvoking("Repeat"));
   RunSeconds(1.f);
   EXPECT_EQ(stepper->repeated, 1);
+}
+
+// A component that a later destroy hook of the same frame adds to an object already destroyed goes
+// with that object, and so do its timed calls.
+TEST_F(SequenceTest, TimedCallsOfAComponentAddedToADestroyedObjectEndWithIt) {
+  GameObject* first = GameObject::Create("destroyed first");
+  GameObject* second = GameObject::Create("destroyed second");
+  std::shared_ptr<EarlyBound> added;
+  second->AddComponent<Stepper>()->onDestroy = [first, &added] {
+    added = first->Share(first->AddComponent<EarlyBound>());  // readable after the destroy
+    added->InvokeRepeating("Fire", 0.f, 0.1f);
+  };
+  engine::Destroy(first);
+  engine::Destroy(second);
+  RunSeconds(0.5f);
+  ASSERT_TRUE(added);
+  EXPECT_EQ(added->fired, 0);
 }
 
 TEST_F(SequenceTest, RepeatingCallsFollowTheirPeriodAndEndWithTheObject) {
