@@ -26,9 +26,9 @@ class Chaos;
 struct Storm {
   std::mt19937 random;
   std::vector<Ref<GameObject>> objects;
-  std::vector<Ref<Chaos>> destroyedBehaviours;  // OnDestroy ran: must read null after the frame
+  std::vector<Ref<Chaos>> destroyedBehaviours;   // OnDestroy ran: must read null after the frame
   std::vector<engine::CoroutineHandle> handles;  // sequences started, running or long over
-  int depth = 0;                                // nesting of operations run from hooks
+  int depth = 0;                                 // nesting of operations run from hooks
   int updateBeforeStart = 0;
   int updateWhileOff = 0;
   int awakeWhileInactive = 0;
