@@ -60,6 +60,8 @@ class TriggerSystem final : public EngineSystem {
 
   // The first contact whose key is not below `key`.
   std::size_t FirstContact(std::uint64_t key) const;
+  // Lists the live contacts by the slot of their newer side (for Remove).
+  void IndexByNewer();
   // Ends a live contact of `leaving` and tells the other side when it had heard of it.
   void EndContact(std::size_t index, Collider2D* leaving);
   void FindOverlaps();
@@ -74,6 +76,11 @@ class TriggerSystem final : public EngineSystem {
   std::vector<Contact> contacts;  // by key
   std::vector<Contact> found;
   std::vector<Pending> pending;
+  // Live contacts by their newer side: those of slot s are newerContacts[newerStart[s] ..
+  // newerStart[s + 1]). Built by the first removal after `contacts` or the slots change.
+  std::vector<std::size_t> newerStart;
+  std::vector<std::size_t> newerContacts;
+  bool newerIndexed = false;
   std::uint32_t nextId = 1;
   std::size_t count = 0;
 };
