@@ -116,6 +116,7 @@ void TriggerSystem::FindOverlaps() {
     proxy.collider = c;
     proxy.shape = c->WorldShape();
     proxy.bounds = proxy.shape.Bounds();
+    proxy.reports = c->reportsContacts;
     proxies.push_back(proxy);
   }
   std::sort(proxies.begin(), proxies.end(), [](const Proxy& p, const Proxy& q) {
@@ -128,6 +129,7 @@ void TriggerSystem::FindOverlaps() {
     float right = p.bounds.x + p.bounds.width;
     for (std::size_t j = i + 1; j < proxies.size() && proxies[j].bounds.x < right; ++j) {
       const Proxy& q = proxies[j];
+      if (!p.reports && !q.reports) continue;  // nobody listens: a clump of unit bodies
       if (q.bounds.y >= p.bounds.y + p.bounds.height || p.bounds.y >= q.bounds.y + q.bounds.height) continue;
       if (p.collider->GetGameObject() == q.collider->GetGameObject()) continue;
       if (!ColliderShape::Overlap(p.shape, q.shape)) continue;

@@ -330,6 +330,69 @@ TEST_F(TriggerTest, AContactEndedByAnEarlierScriptOfTheObjectReachesNoLaterScrip
   }
 }
 
+TEST_F(TriggerTest, APairIsTrackedWhenEitherSideReportsContacts) {
+  // b comes into a and leaves again. b's object carries a second script, so that a silent side
+  // is seen to tell every behaviour of its object all the same.
+  struct Case {
+    bool aReports;
+    bool bReports;
+    bool tracked;
+  };
+  const Case cases[] = {
+      {true, true, true},
+      {true, false, true},
+      {false, true, true},
+      {false, false, false},
+  };
+  for (const Case& c : cases) {
+    engine::Engine::Reset();
+    journal.clear();
+    std::string label =
+        std::string("a ") + (c.aReports ? "reports" : "silent") + ", b " + (c.bReports ? "reports" : "silent");
+    BoxCollider2D* a = Box("a", {0.f, 0.f, 0.f});
+    BoxCollider2D* b = Box("b", {5.f, 0.f, 0.f});
+    Watch(b->GetGameObject());
+    a->SetReportsContacts(c.aReports);
+    b->SetReportsContacts(c.bReports);
+    RunFrames(1);
+    Move(b, {0.5f, 0.f, 0.f});
+    RunFrames(1);
+    auto& system = engine::Engine::Get().System<engine::TriggerSystem>();
+    if (!c.tracked) {
+      RunFrames(2);
+      Move(b, {5.f, 0.f, 0.f});
+      RunFrames(2);
+      EXPECT_TRUE(Take().empty()) << label;
+      EXPECT_EQ(system.ContactCount(), 0u) << label;
+      continue;
+    }
+    EXPECT_EQ(Take(), (Lines{"a enter b/Tagb", "b enter a/Taga", "b enter a/Taga"})) << label;
+    EXPECT_EQ(system.ContactCount(), 1u) << label;
+    RunFrames(2);
+    EXPECT_TRUE(Take().empty()) << label << ": once per entry";
+    Move(b, {5.f, 0.f, 0.f});
+    RunFrames(1);
+    EXPECT_EQ(Take(), (Lines{"a exit b/Tagb", "b exit a/Taga", "b exit a/Taga"})) << label;
+  }
+}
+
+TEST_F(TriggerTest, SilencingTheLastReportingSideOfAContactEndsItAtTheNextStep) {
+  BoxCollider2D* a = Box("a", {0.f, 0.f, 0.f});
+  BoxCollider2D* b = Box("b", {0.5f, 0.f, 0.f});
+  b->SetReportsContacts(false);
+  RunFrames(1);
+  EXPECT_EQ(Take(), (Lines{"a enter b/Tagb", "b enter a/Taga"}));
+  a->SetReportsContacts(false);
+  EXPECT_TRUE(journal.empty()) << "nothing until the step";
+  RunFrames(1);
+  EXPECT_EQ(Take(), (Lines{"a exit b/Tagb", "b exit a/Taga"}));
+  RunFrames(2);
+  EXPECT_TRUE(Take().empty());
+  b->SetReportsContacts(true);
+  RunFrames(1);
+  EXPECT_EQ(Take(), (Lines{"a enter b/Tagb", "b enter a/Taga"})) << "reporting again is a new entry";
+}
+
 TEST_F(TriggerTest, ContactsGoToEveryBehaviourOfTheObjectEvenDisabledOnes) {
   Box("a", {0.f, 0.f, 0.f});
   BoxCollider2D* b = Box("b", {0.5f, 0.f, 0.f});
