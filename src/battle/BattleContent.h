@@ -37,6 +37,7 @@ inline constexpr float kCameraZ = -10.f;
 
 void RegisterTemplates();
 void RegisterHeroTemplates();
+void RegisterDogTemplates();
 void DefinePlaylists();
 void BuildGamePlay();
 
