@@ -93,10 +93,10 @@ EnemyControl* AddShooter(GameObject* root, int id) {
 
 using KindMaker = EnemyControl* (*)(GameObject*, int);
 constexpr std::array<KindMaker, kDogs> kKinds = {
-    AddKind<Enemy_1>,     AddKind<Enemy_2>,     AddKind<Enemy_3>,     AddKind<Enemy_4>,     AddKind<Enemy_5>,
-    AddKind<Enemy_6>,     AddKind<Enemy_7>,     AddShooter<Enemy_8>,  AddShooter<Enemy_9>,  AddShooter<Enemy_10>,
-    AddKind<Enemy_11>,    AddKind<Enemy_12>,    AddShooter<Enemy_13>, AddKind<Enemy_14>,    AddShooter<Enemy_15>,
-    AddKind<Enemy_16>,    AddKind<Enemy_17>,    AddKind<Enemy_18>,    AddKind<Enemy_19>,    AddKind<Enemy_20>};
+    AddKind<Enemy_1>,  AddKind<Enemy_2>,  AddKind<Enemy_3>,     AddKind<Enemy_4>,    AddKind<Enemy_5>,
+    AddKind<Enemy_6>,  AddKind<Enemy_7>,  AddShooter<Enemy_8>,  AddShooter<Enemy_9>, AddShooter<Enemy_10>,
+    AddKind<Enemy_11>, AddKind<Enemy_12>, AddShooter<Enemy_13>, AddKind<Enemy_14>,   AddShooter<Enemy_15>,
+    AddKind<Enemy_16>, AddKind<Enemy_17>, AddKind<Enemy_18>,    AddKind<Enemy_19>,   AddKind<Enemy_20>};
 
 GameObject* BuildDog(int id, engine::Transform* parent) {
   std::string n = std::to_string(id);

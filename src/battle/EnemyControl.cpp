@@ -34,7 +34,8 @@ float LevelStrength() {
   long long index = static_cast<long long>(level) - 1;
   if (index <= 0) return rows.front().t;
   if (index >= static_cast<long long>(rows.size())) {
-    engine::Log::Error("battle: level " + std::to_string(level) + " is beyond the levels table; dogs take its last row");
+    engine::Log::Error("battle: level " + std::to_string(level) +
+                       " is beyond the levels table; dogs take its last row");
     return rows.back().t;
   }
   return rows[static_cast<std::size_t>(index)].t;

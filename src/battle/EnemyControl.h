@@ -134,8 +134,8 @@ class EnemyControl : public engine::Behaviour {
   bool IsBoss() const { return idDog >= kFirstBoss && idDog <= kLastBoss; }
 
   // The decisions of a hit and a death on their draws, so tests can feed exact rolls.
-  static bool Flinches(int roll) { return roll <= kFlinchChance; }  // roll 0 to 99
-  static bool IsCritical(int roll, int crit) { return roll < crit; }  // roll 0 to 99
+  static bool Flinches(int roll) { return roll <= kFlinchChance; }        // roll 0 to 99
+  static bool IsCritical(int roll, int crit) { return roll < crit; }      // roll 0 to 99
   static bool DropsDiamond(float draw) { return draw < kDiamondChance; }  // draw in [0, 1]
   static bool DropsGold(float draw) { return draw < kGoldChance; }        // the second, independent draw
   // The gold of a pickup: from level + 1 up to level x 5, the upper bound excluded; the lower

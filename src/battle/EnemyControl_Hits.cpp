@@ -29,7 +29,8 @@ constexpr int kTutHalfHealthNext = 26;
 
 int Subtract(int health, long long damage) {
   long long left = static_cast<long long>(health) - damage;
-  return static_cast<int>(std::clamp<long long>(left, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<long long>(left, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 float Fraction(int part, int whole) {
@@ -165,7 +166,8 @@ engine::Coroutine EnemyControl::DelayStun(float timeStun, engine::Ref<engine::Ga
 void EnemyControl::EnemyDie() {
   if (auto* registry = _ObjectGame.Get()) {
     engine::GameObject* self = GetGameObject();
-    std::erase_if(registry->lstEnemy, [self](const engine::Ref<engine::GameObject>& entry) { return entry.Get() == self; });
+    std::erase_if(registry->lstEnemy,
+                  [self](const engine::Ref<engine::GameObject>& entry) { return entry.Get() == self; });
   }
   engine::Destroy(GetGameObject());
 }

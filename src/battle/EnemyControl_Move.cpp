@@ -144,8 +144,8 @@ void EnemyControl::ClampX() {
   if (maxClampXChallenge <= 0.f) return;
   engine::Transform* transform = GetTransform();
   engine::Vector3 at = transform->Position();
-  transform->SetPosition({std::clamp(at.x, minClampXChallenge, std::max(minClampXChallenge, maxClampXChallenge)),
-                          at.y, at.z});
+  transform->SetPosition(
+      {std::clamp(at.x, minClampXChallenge, std::max(minClampXChallenge, maxClampXChallenge)), at.y, at.z});
 }
 
 void EnemyControl::SetAnim(const std::string& name, bool loop) {

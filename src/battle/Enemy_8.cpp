@@ -10,9 +10,7 @@ void Enemy_8::Update() {
 
 void Enemy_8::AnimComplete(const engine::TrackEntry& entry) { EnemyControl::AnimComplete(entry); }
 
-void Enemy_8::OnEvent(const engine::TrackEntry& /*entry*/, const engine::AnimationEvent& /*e*/) {
-  SpawnBullet();
-}
+void Enemy_8::OnEvent(const engine::TrackEntry& /*entry*/, const engine::AnimationEvent& /*e*/) { SpawnBullet(); }
 
 void Enemy_8::Attack() {
   isAttack = true;

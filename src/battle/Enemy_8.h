@@ -7,7 +7,7 @@
 
 class Enemy_8 : public EnemyControl {
  public:
-  engine::Template bulletPrefab;            // carries an EnemyBulletControl
+  engine::Template bulletPrefab;               // carries an EnemyBulletControl
   engine::Ref<engine::Transform> bulletPoint;  // the muzzle
 
   void Start() override;

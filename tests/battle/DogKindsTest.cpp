@@ -111,7 +111,8 @@ TEST_F(DogKindsTest, TemplatesCarryTheirKindSkeletonBodyPointsBarAndTheTablesPau
     EXPECT_EQ(dog->idDog, id);
     EXPECT_EQ(object->Tag(), "Dog");
     ASSERT_TRUE(dog->anim);
-    EXPECT_EQ(dog->anim->DataName(), "Enemy/npc_" + std::to_string(id) + "/npc_" + std::to_string(id) + "_SkeletonData");
+    EXPECT_EQ(dog->anim->DataName(),
+              "Enemy/npc_" + std::to_string(id) + "/npc_" + std::to_string(id) + "_SkeletonData");
     EXPECT_TRUE(dog->anim->FlipX());
     auto* body = object->GetComponent<engine::BoxCollider2D>();
     ASSERT_NE(body, nullptr);
@@ -150,7 +151,8 @@ TEST_F(DogKindsTest, EachKindPlaysItsAttackForEachIdAttackAndStrikesByBiteOrBull
       RunSeededUntil([&] { return dog->maxHealth > 0; }, 0.1f);
       dog->idAttack = idAttack;
       ASSERT_TRUE(RunSeededUntil([&] { return dog->isAttack; }, 1.f));
-      const std::string expected = id < 16 ? "npc_gongji" : std::array{"npc_gongji", "npc_gongji2", "npc_gongji3"}[idAttack];
+      const std::string expected =
+          id < 16 ? "npc_gongji" : std::array{"npc_gongji", "npc_gongji2", "npc_gongji3"}[idAttack];
       EXPECT_EQ(AnimationOf(dog), expected);
       ASSERT_TRUE(RunSeededUntil([&] { return hero->healthNow < kPostHealth; }, 1.5f));
       EXPECT_EQ(hero->healthNow, kPostHealth - dog->damageEnemy);

@@ -88,9 +88,9 @@ TEST_F(DogMoveTest, TheDogSlidesVerticallyWhenOnlyItsHeightIsOutOfReach) {
 
 TEST_F(DogMoveTest, TheFirstAttackComesOneFrameAfterReachAndTheNextAfterTheTemplatesPause) {
   LoadArena();
-  HeroControl* hero = AddHero({0.f, -1.f, 0.f});  // a post that never flinches out of reach
+  HeroControl* hero = AddHero({0.f, -1.f, 0.f});     // a post that never flinches out of reach
   EnemyControl* dog = AddDog(1, {0.5f, -1.f, 0.f});  // within any drawn reach (0.816 or more)
-  RunFrames(1);  // start: stats, a step left and the first retargeting
+  RunFrames(1);                                      // start: stats, a step left and the first retargeting
   ASSERT_EQ(dog->Target.Get(), hero->GetGameObject());
   const float x = dog->GetTransform()->Position().x;
   RunFrames(1);  // in reach, cooldown 0: it stands and the cooldown goes below 0
