@@ -104,14 +104,14 @@ TEST_F(DogStatsTest, TheRecipeGivesTableRowsAndZerosOutsideAndEachSceneHasItsOwn
   }
 
   // A second recipe in the same scene removes itself.
-  engine::GameObject* second = nullptr;
+  engine::Ref<engine::GameObject> second;
   {
     engine::CreationScope scope;
     second = engine::GameObject::Create("EnemyRecipe2");
     second->AddComponent<EnemyRecipe>();
   }
   RunFrames(1);
-  EXPECT_TRUE(second->IsDestroyed());
+  EXPECT_FALSE(second);
   EXPECT_EQ(EnemyRecipe::Instance.Value().Get(), recipe);
 
   // The next battle scene's recipe takes over from the closed one's.
