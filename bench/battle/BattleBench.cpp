@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "BattleBenchWorld.h"
 #include "battle/BattleContent.h"
 #include "battle/FlyHealthEnemy.h"
 #include "battle/GameManager.h"
@@ -25,48 +26,26 @@
 
 namespace {
 
-constexpr float kFrame = 1.f / 60.f;
+using battle_bench::kFrame;
 constexpr int kNumbers = 60;
 constexpr int kPickups = 10;
 constexpr double kPickupRecycle = 1.2;  // replaced before they pay, so 10 stay in flight
 
 class BenchHero : public HeroControl {};
 
-void RegisterOnce() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  RegisterBattle();
-  for (int id = 1; id <= 3; ++id) {
-    engine::Resources::Register("BenchHero/Cat_" + std::to_string(id), [id](engine::Transform* parent) {
-      auto* object = engine::GameObject::Create("BenchHero", parent);
-      object->AddComponent<BenchHero>()->idHero = id;
-      return object;
-    });
-  }
-}
-
-// The hub's store, then the battle scene with its stage controller held before the first wave.
 ObjectGameManager* LoadBattle() {
-  engine::Engine::Reset();
-  engine::GameStatics::ResetAll();
-  engine::Log::SetEcho(false, false);
-  engine::PlayerPrefs::OpenInMemory();
-  engine::Random::InitState(7);
-  RegisterOnce();
-  {
-    engine::CreationScope scope;
-    auto* object = engine::GameObject::Create("DataManager");
-    auto* reader = object->AddComponent<CSVReader>();
-    object->AddComponent<DataManager>()->csvReader = reader;
+  static bool registered = false;
+  if (!registered) {
+    registered = true;
+    for (int id = 1; id <= 3; ++id) {
+      engine::Resources::Register("BenchHero/Cat_" + std::to_string(id), [id](engine::Transform* parent) {
+        auto* object = engine::GameObject::Create("BenchHero", parent);
+        object->AddComponent<BenchHero>()->idHero = id;
+        return object;
+      });
+    }
   }
-  DataManager::Instance->selectedHero.selected = {1, 2, 3};
-  MapManager::LevelNow = 1;
-  engine::Engine::Get().LoadScene(battle_content::kScene);
-  engine::Engine::Get().LoadPendingSceneNow();
-  auto* registry = engine::FindObjectOfType<ObjectGameManager>();
-  registry->strHero = "BenchHero/Cat_";
-  engine::FindObjectOfType<GameManager>()->timeDelaySpawnEnemy = 1e9f;
+  ObjectGameManager* registry = battle_bench::LoadBattle("BenchHero/Cat_");
   engine::Engine::Get().Tick(kFrame);
   return registry;
 }

@@ -1,6 +1,11 @@
 // What the front-end pays each frame for the UI (building the draw list) and what a tap costs, on
 // a hub-sized screen: a root canvas, a few screens of nested panels with images, texts, buttons.
+// Then what reading world positions and rectangles costs down deep hierarchies, when nothing
+// moved and when the root moved: each read should cost the same at any depth.
 #include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -51,6 +56,76 @@ void BM_DrawListBuild(benchmark::State& state) {
   engine::Engine::Reset();
 }
 BENCHMARK(BM_DrawListBuild)->Arg(1)->Arg(5)->Arg(20);
+
+// The draw list and every listed rectangle, as the front-end reads them to draw a frame.
+void BM_DrawFrame(benchmark::State& state) {
+  BuildHub(static_cast<int>(state.range(0)));
+  engine::UiDrawList list;
+  for (auto _ : state) {
+    list.Build();
+    float sum = 0.f;
+    for (const auto& entry : list.Entries()) sum += entry.element->GetRect().x;
+    benchmark::DoNotOptimize(sum);
+  }
+  state.counters["entries"] = static_cast<double>(list.Entries().size());
+  engine::Engine::Reset();
+}
+BENCHMARK(BM_DrawFrame)->Arg(1)->Arg(5)->Arg(20);
+
+// A canvas with a chain of `depth` nested rectangles, each stretched over its parent less a margin.
+std::vector<RectTransform*> BuildRectChain(int depth) {
+  engine::Engine::Reset();
+  GameObject* root = GameObject::Create<RectTransform>("Canvas");
+  root->AddComponent<engine::Canvas>();
+  std::vector<RectTransform*> chain{static_cast<RectTransform*>(root->GetTransform())};
+  for (int i = 0; i < depth; ++i) {
+    GameObject* o = GameObject::Create<RectTransform>("Box", chain.back());
+    auto* rect = static_cast<RectTransform*>(o->GetTransform());
+    rect->StretchToParent();
+    rect->SetSizeDelta({-2.f, -2.f});
+    chain.push_back(rect);
+  }
+  return chain;
+}
+
+// Every rectangle of the chain read once a frame; with range(1) the root moves first each frame.
+void BM_RectsOfChain(benchmark::State& state) {
+  std::vector<RectTransform*> chain = BuildRectChain(static_cast<int>(state.range(0)));
+  bool moveRoot = state.range(1) != 0;
+  float x = 0.f;
+  for (auto _ : state) {
+    if (moveRoot) chain.front()->SetLocalPosition({x += 1.f, 540.f, 0.f});
+    float sum = 0.f;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) sum += (*it)->GetRect().width;
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(chain.size()));
+  engine::Engine::Reset();
+}
+BENCHMARK(BM_RectsOfChain)->ArgsProduct({{8, 32, 128}, {0, 1}});
+
+// The same for plain transforms: every world position of a chain, deepest first.
+void BM_PositionsOfChain(benchmark::State& state) {
+  engine::Engine::Reset();
+  std::vector<engine::Transform*> chain{GameObject::Create("Root")->GetTransform()};
+  for (int i = 0; i < state.range(0); ++i) {
+    engine::Transform* t = GameObject::Create("Node", chain.back())->GetTransform();
+    t->SetLocalPosition({1.f, 0.5f, 0.f});
+    t->SetLocalScale({1.01f, 0.99f, 1.f});
+    chain.push_back(t);
+  }
+  bool moveRoot = state.range(1) != 0;
+  float x = 0.f;
+  for (auto _ : state) {
+    if (moveRoot) chain.front()->SetLocalPosition({x += 1.f, 0.f, 0.f});
+    float sum = 0.f;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) sum += (*it)->Position().x;
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(chain.size()));
+  engine::Engine::Reset();
+}
+BENCHMARK(BM_PositionsOfChain)->ArgsProduct({{8, 32, 128}, {0, 1}});
 
 void BM_Tap(benchmark::State& state) {
   BuildHub(static_cast<int>(state.range(0)));

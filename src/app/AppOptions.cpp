@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <limits>
 
+#include "engine/core/Log.h"
+#include "platform/settings/GameSettings.h"
+
 namespace {
 
 // A finite number and nothing else ("nan", "inf" and overflowing ones are refused).
@@ -31,6 +34,34 @@ bool ReadTap(const std::string& text, ScriptedTap& tap) {
   return true;
 }
 
+// A whole decimal number in [lo, hi].
+bool ReadWhole(const std::string& text, long long lo, long long hi, long long& out) {
+  if (text.empty() || text.size() > 19) return false;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+  }
+  out = std::stoll(text);
+  return out >= lo && out <= hi;
+}
+
+// "A,B,C": three hero ids 1 to 30.
+bool ReadTeam(const std::string& text, std::vector<int>& team) {
+  std::vector<int> ids;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t comma = text.find(',', start);
+    std::string part = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    long long id = 0;
+    if (!ReadWhole(part, 1, 30, id)) return false;
+    ids.push_back(static_cast<int>(id));
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  if (ids.size() != 3) return false;
+  team = ids;
+  return true;
+}
+
 }  // namespace
 
 AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
@@ -38,11 +69,14 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
   for (std::size_t i = 0; i < args.size() && options.error.empty(); ++i) {
     const std::string& arg = args[i];
     bool hasValue = i + 1 < args.size();
-    bool takesValue = arg == "--seconds" || arg == "--prefs" || arg == "--screenshot" || arg == "--tap";
+    bool takesValue = arg == "--seconds" || arg == "--prefs" || arg == "--screenshot" || arg == "--tap" ||
+                      arg == "--battle" || arg == "--team" || arg == "--seed";
     if (takesValue && !hasValue) {
       options.error = arg + " needs a value";
     } else if (arg == "--headless") {
       options.headless = true;
+    } else if (arg == "--verbose") {
+      options.verbose = true;
     } else if (arg == "--seconds" && hasValue) {
       double value = 0.0;
       if (!ReadNumber(args[++i], value) || value < 0.0) {
@@ -54,12 +88,31 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
       options.prefs = args[++i];
     } else if (arg == "--screenshot" && hasValue) {
       options.screenshot = args[++i];
+      if (options.screenshot.empty()) options.error = "--screenshot needs a file name";
     } else if (arg == "--tap" && hasValue) {
       ScriptedTap tap;
       if (!ReadTap(args[++i], tap)) {
         options.error = "--tap takes X,Y@S (canvas coordinates at S seconds), not '" + args[i] + "'";
       } else {
         options.taps.push_back(tap);
+      }
+    } else if (arg == "--battle" && hasValue) {
+      long long level = 0;
+      if (!ReadWhole(args[++i], 1, 60, level)) {
+        options.error = "--battle takes a level from 1 to 60, not '" + args[i] + "'";
+      } else {
+        options.battle = static_cast<int>(level);
+      }
+    } else if (arg == "--team" && hasValue) {
+      if (!ReadTeam(args[++i], options.team)) {
+        options.error = "--team takes three hero ids from 1 to 30 as A,B,C, not '" + args[i] + "'";
+      }
+    } else if (arg == "--seed" && hasValue) {
+      long long seed = 0;
+      if (!ReadWhole(args[++i], 0, std::numeric_limits<long long>::max(), seed)) {
+        options.error = "--seed takes a whole number, not '" + args[i] + "'";
+      } else {
+        options.seed = static_cast<std::uint64_t>(seed);
       }
     } else {
       options.error = "unknown option '" + arg + "'";
@@ -68,21 +121,46 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
   // Taps happen by their time; those given for the same moment keep their order.
   std::stable_sort(options.taps.begin(), options.taps.end(),
                    [](const ScriptedTap& a, const ScriptedTap& b) { return a.at < b.at; });
+  if (options.error.empty() && options.battle == 0 && (options.seed || options.team != std::vector<int>{1, 2, 3})) {
+    options.error = "--team and --seed go with --battle LEVEL";
+  }
   if (options.error.empty() && !options.screenshot.empty() && !options.seconds) {
     options.error = "--screenshot needs --seconds S (the time of the frame to render)";
   }
   return options;
 }
 
-const char* AppOptions::Usage() {
-  return "usage: cats [--headless] [--seconds S] [--screenshot FILE.png] [--tap X,Y@S ...]\n"
-         "            [--prefs FILE] [--setting NAME=VALUE ...]\n"
-         "  --headless            run the frame loop without a window, as fast as it goes (1/60 s frames)\n"
-         "  --seconds S           run S seconds of frames, then exit\n"
-         "  --screenshot FILE     render the frame at S seconds with the software renderer into a PNG\n"
-         "                        and exit (needs no display)\n"
-         "  --tap X,Y@S           tap the canvas (1920 x 1080, y up) at X,Y at S seconds; repeatable\n"
-         "  --prefs FILE          keep the player's saved state in FILE (default: the player's data folder,\n"
-         "                        $XDG_DATA_HOME/cats/settings.db or ~/.local/share/cats/settings.db)\n"
-         "  --setting NAME=VALUE  a game setting (server addresses, keys; also CATS_NAME in the environment)\n";
+AppOptions AppOptions::FromCommandLine(int argc, const char* const* argv) {
+  platform::GameSettings::CommandLine settings = platform::GameSettings::Load(argc, argv);
+  AppOptions options = Parse(settings.rest);
+  if (!settings.error.empty()) options.error = settings.error;
+  if (!options.error.empty()) return options;
+  // A game's console stays quiet: the debug lines are still kept for whoever reads the log.
+  engine::Log::SetEcho(options.verbose, true);
+  engine::Log::Debug("settings:\n" + platform::GameSettings::Current().Describe());
+  return options;
+}
+
+std::string AppOptions::Usage() {
+  std::string usage =
+      "usage: cats [--headless] [--seconds S] [--screenshot FILE.png] [--tap X,Y@S ...]\n"
+      "            [--prefs FILE] [--setting NAME=VALUE ...] [--verbose]\n"
+      "            [--battle LEVEL [--team A,B,C] [--seed N]]\n"
+      "  --headless            run without a window, game time in 1/60 s frames as fast as the machine\n"
+      "                        allows: --seconds S is S seconds of game time, not of the clock\n"
+      "  --seconds S           run S seconds of frames, then exit\n"
+      "  --screenshot FILE     render the frame at S seconds with the software renderer into a PNG\n"
+      "                        and exit (needs no display)\n"
+      "  --tap X,Y@S           tap the canvas (1920 x 1080, y up) at X,Y at S seconds; repeatable\n"
+      "  --prefs FILE          keep the player's saved state in FILE (default: the player's data folder,\n"
+      "                        $XDG_DATA_HOME/cats/settings.db or ~/.local/share/cats/settings.db)\n"
+      "  --setting NAME=VALUE  a game setting (also CATS_NAME in the environment), NAME one of\n";
+  usage += "                        " + platform::GameSettings::Names() + "\n";
+  usage += "  --verbose             debug lines on the console too (error lines always show)\n";
+  usage +=
+      "  --battle LEVEL        developer start: straight into the battle of LEVEL (1 to 60) with the\n"
+      "                        saved state of --prefs; pickups pay into it\n"
+      "  --team A,B,C          the team of that battle, three hero ids 1 to 30 (default 1,2,3; not saved)\n"
+      "  --seed N              seed the random source, for a battle that plays the same every run\n";
+  return usage;
 }

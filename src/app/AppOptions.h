@@ -1,5 +1,6 @@
 #pragma once
 // The game executable's command line.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,8 +18,18 @@ struct AppOptions {
   std::string screenshot;         // render the frame at `seconds` into this PNG, then exit
   std::vector<ScriptedTap> taps;  // by time; taps of the same time in the order given
   std::string prefs;              // the settings-store file; empty: the player's data folder
+  bool verbose = false;           // debug lines on the console too; error lines always show
+  // Developer start straight into a battle: the level (1 to 60; 0 none), the team and the seed.
+  int battle = 0;
+  std::vector<int> team{1, 2, 3};
+  std::optional<std::uint64_t> seed;
   std::string error;              // set when the command line could not be read
 
+  // The executable's own options (the --setting arguments taken out).
   static AppOptions Parse(const std::vector<std::string>& args);
-  static const char* Usage();
+  // The whole start of a run: applies the game settings (GameSettings::Load), reads the rest with
+  // Parse, quiets the console unless --verbose and logs the settings (a debug line). With an error
+  // nothing is logged.
+  static AppOptions FromCommandLine(int argc, const char* const* argv);
+  static std::string Usage();
 };

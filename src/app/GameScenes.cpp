@@ -1,5 +1,7 @@
 #include "app/GameScenes.h"
 
+#include "battle/BattleContent.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -29,4 +31,7 @@ void BuildSplash() {
 
 }  // namespace
 
-void RegisterGameScenes() { engine::Engine::RegisterScene(kFirstScene, BuildSplash); }
+void RegisterGameScenes() {
+  engine::Engine::RegisterScene(kFirstScene, BuildSplash);
+  RegisterBattle();
+}

@@ -36,7 +36,6 @@ inline constexpr float kEnemySpawnLocalX = 10.f;  // from the camera: just beyon
 inline constexpr float kCameraZ = -10.f;
 
 void RegisterTemplates();
-void RegisterHeroTemplates();
 void RegisterDogTemplates();
 void DefinePlaylists();
 void BuildGamePlay();

@@ -1,4 +1,5 @@
 #include "battle/BattleContent.h"
+#include "battle/HeroKindTemplates.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Engine.h"
 
@@ -20,7 +21,7 @@ void RegisterBattle() {
   // Templates and scenes survive engine resets; the audio manager's playlists do not, so the scene
   // defines them again as it is built.
   battle_content::RegisterTemplates();
-  battle_content::RegisterHeroTemplates();
+  battle_content::RegisterHeroKindTemplates();
   battle_content::RegisterDogTemplates();
   engine::Engine::RegisterScene(battle_content::kScene, [] {
     battle_content::DefinePlaylists();

@@ -80,10 +80,10 @@ GameObject* Map(int world, Transform* parent) {
   constexpr float kCentre = (kLeft + kRight) * 0.5f;
   std::string suffix = std::to_string(world);
   GameObject* map = GameObject::Create("Map_" + suffix, parent);
-  GameObject* sky = Sprite("sky", map->GetTransform(), "Map/sky_" + suffix, {kWidth, 12.f}, -20, kSky[world - 1]);
+  // Plain fills: without art the world's colours tell the maps apart.
+  GameObject* sky = Sprite("sky", map->GetTransform(), "", {kWidth, 12.f}, -20, kSky[world - 1]);
   sky->GetTransform()->SetLocalPosition({kCentre, 1.5f, 0.f});
-  GameObject* ground =
-      Sprite("ground", map->GetTransform(), "Map/ground_" + suffix, {kWidth, 4.5f}, -10, kGround[world - 1]);
+  GameObject* ground = Sprite("ground", map->GetTransform(), "", {kWidth, 4.5f}, -10, kGround[world - 1]);
   ground->GetTransform()->SetLocalPosition({kCentre, -2.9f, 0.f});
   return map;
 }
@@ -135,7 +135,9 @@ void RegisterTemplates() {
     return Sprite("effectHit", parent, "Effect/hit", {0.5f, 0.5f}, 7, {1.f, 0.9f, 0.6f, 1.f});
   });
   Resources::Register(kRotateRGB, [](Transform* parent) {
+    // A flat ring at the hero's feet.
     GameObject* object = GameObject::Create("rotateRGBPrefab", parent);
+    object->GetTransform()->SetLocalScale({1.1f, 0.12f, 1.f});
     object->AddComponent<engine::SkeletonAnimation>()->Setup({.data = "Effect/rotateRGB/rotateRGB_SkeletonData"});
     return object;
   });

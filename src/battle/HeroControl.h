@@ -41,10 +41,10 @@ class HeroControl : public engine::Behaviour {
 
   HeroControl();
 
-  bool immortal = false;  // cannot die: the tutorial is not done
-  bool isBoss = false;    // the opposing side in PvP, not a boss
-  int idHero = 0;         // 1 to 30, set on the template
-  int idInList = 0;       // team slot 0 to 2: HUD portrait and lstHeroDied entry
+  bool immortal = false;                                  // cannot die: the tutorial is not done
+  bool isBoss = false;                                    // the opposing side in PvP, not a boss
+  int idHero = 0;                                         // 1 to 30, set on the template
+  int idInList = 0;                                       // team slot 0 to 2: HUD portrait and lstHeroDied entry
   std::vector<engine::Ref<engine::GameObject>> lstSkill;  // this hero's buttons on the skill bar
   engine::Ref<ObjectGameManager> _ObjectGame;
   engine::Ref<UIGameManager> _UIGame;
@@ -115,8 +115,7 @@ class HeroControl : public engine::Behaviour {
 
   // The battle context, handed over by the spawner before the hero's first frame. A revived hero
   // gets these fields assigned directly instead.
-  void GetObject(ObjectGameManager* objectGame, UIGameManager* uiGame, CameraControl* cam, int idInList_,
-                 bool isBoss_);
+  void GetObject(ObjectGameManager* objectGame, UIGameManager* uiGame, CameraControl* cam, int idInList_, bool isBoss_);
 
   // Set-up before the first frame.
   void Awake() override;
@@ -188,5 +187,4 @@ class HeroControl : public engine::Behaviour {
   void Leave();
 
   bool victoryRunStarted = false;  // also without a skeleton to show strWin, the run starts once
-
 };

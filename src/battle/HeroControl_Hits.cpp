@@ -33,7 +33,8 @@ void HeroControl::GetHit(int damageEnemy, int hurt) {
   auto* registry = _ObjectGame.Get();
   if (Dodges(engine::Random::Percent(), agile)) {
     if (registry && registry->missPrefab) {
-      if (engine::GameObject* miss = engine::Instantiate(registry->missPrefab, engine::Vector3{at.x, at.y + 1.f, at.z})) {
+      if (engine::GameObject* miss =
+              engine::Instantiate(registry->missPrefab, engine::Vector3{at.x, at.y + 1.f, at.z})) {
         engine::Tween::MoveY(miss->GetTransform(), kNumberRise, {.duration = kPopupSeconds, .relative = true});
         engine::Destroy(miss, kPopupSeconds);
       }
@@ -173,7 +174,8 @@ void HeroControl::SetBuffDamage(int buffDamageValue, float timeBuffDamage) {
   if (auto* old = buffDamageEffectObject.Get()) engine::Destroy(old);
   auto* registry = _ObjectGame.Get();
   engine::GameObject* mark =
-      registry ? AttachMark(registry->buffDamageEffect, GetTransform(), midPos ? midPos.Get() : GetTransform()) : nullptr;
+      registry ? AttachMark(registry->buffDamageEffect, GetTransform(), midPos ? midPos.Get() : GetTransform())
+               : nullptr;
   buffDamageEffectObject = mark;
   damageNow = maxDamgeHero + buffDamageValue;
   StartCoroutine(EndBuffDamage(mark, timeBuffDamage));
@@ -192,7 +194,8 @@ void HeroControl::SetBuffArmor(int buffArmorValue, float timeBuffArmor) {
   }
   auto* registry = _ObjectGame.Get();
   buffArmorEffectObject =
-      registry ? AttachMark(registry->buffArmorEffect, GetTransform(), midPos ? midPos.Get() : GetTransform()) : nullptr;
+      registry ? AttachMark(registry->buffArmorEffect, GetTransform(), midPos ? midPos.Get() : GetTransform())
+               : nullptr;
   armorHero = buffArmorValue;
   StartCoroutine(EndBuffArmor(timeBuffArmor));
 }

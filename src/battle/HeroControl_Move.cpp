@@ -193,7 +193,8 @@ void HeroControl::AnimComplete(const engine::TrackEntry& entry) {
 void HeroControl::SetDamage(engine::GameObject* target, bool isSkill_, int _crit) {
   if (!target) return;
   if (target->CompareTag("Dog")) {
-    if (auto* dog = target->GetComponent<EnemyControl>()) dog->GetHit(damageNow, _crit, typeAttack, isSkill_, skillHurt);
+    if (auto* dog = target->GetComponent<EnemyControl>())
+      dog->GetHit(damageNow, _crit, typeAttack, isSkill_, skillHurt);
     BloodSucking(target);
   } else if (auto* hero = target->GetComponent<HeroControl>()) {
     hero->GetHit(damageNow, 0);

@@ -1,6 +1,8 @@
 // The hero templates "HeroPrefabs/Cat_1" to "Cat_30": a hero standing on its position with its
 // skeleton, its middle point, a health bar over its head and a trigger box over its body, which
 // covers the point (x, y + 0.5) that bullets home on.
+#include "battle/HeroTemplates.h"
+
 #include <string>
 
 #include "battle/BattleContent.h"
@@ -32,7 +34,7 @@ engine::Image* Bar(const char* name, engine::Transform* parent, engine::Color co
 
 }  // namespace
 
-GameObject* BuildHero(int id, engine::Transform* parent) {
+GameObject* BuildHero(int id, engine::Transform* parent, const HeroUnitFactory& addUnit) {
   GameObject* root = GameObject::Create("Cat_" + std::to_string(id), parent);
   root->SetTag("Hero");
   auto* skeleton = root->AddComponent<engine::SkeletonAnimation>();
@@ -48,19 +50,12 @@ GameObject* BuildHero(int id, engine::Transform* parent) {
   fill->SetType(engine::ImageType::Filled);
   fill->SetFillMethod(engine::FillMethod::Horizontal);
   fill->SetSortingOrder(1);
-  auto* hero = root->AddComponent<HeroControl>();
+  HeroControl* hero = addUnit ? addUnit(root) : root->AddComponent<HeroControl>();
   hero->idHero = id;
   hero->anim = skeleton;
   hero->midPos = middle->GetTransform();
   hero->healthBarImage = fill;
   return root;
-}
-
-void RegisterHeroTemplates() {
-  for (int id = 1; id <= kHeroes; ++id) {
-    engine::Resources::Register(kHeroPrefix + std::to_string(id),
-                                [id](engine::Transform* parent) { return BuildHero(id, parent); });
-  }
 }
 
 }  // namespace battle_content

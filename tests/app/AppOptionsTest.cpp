@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "engine/core/Log.h"
+#include "platform/settings/GameSettings.h"
 
 namespace {
 
@@ -18,9 +21,11 @@ TEST(AppOptionsTest, ReadsTheRunModesAndScriptedTaps) {
   EXPECT_DOUBLE_EQ(o.taps[1].at, 1.0);
   EXPECT_FLOAT_EQ(o.taps[0].x, 10.5f);
 
-  AppOptions shot = AppOptions::Parse({"--screenshot", "out.png", "--seconds", "1"});
+  AppOptions shot = AppOptions::Parse({"--screenshot", "out.png", "--seconds", "1", "--verbose"});
   EXPECT_EQ(shot.error, "");
   EXPECT_EQ(shot.screenshot, "out.png");
+  EXPECT_TRUE(shot.verbose);
+  EXPECT_FALSE(o.verbose);
 }
 
 TEST(AppOptionsTest, RefusesWhatItCannotRead) {
@@ -32,6 +37,7 @@ TEST(AppOptionsTest, RefusesWhatItCannotRead) {
                                         {"--tap", "a,b@1"},
                                         {"--tap", "1,2@-1"},
                                         {"--screenshot", "x.png"},
+                                        {"--screenshot", "", "--seconds", "1"},
                                         {"--window"},
                                         // Numbers that are not finite, or too large for a canvas point.
                                         {"--seconds", "nan"},
@@ -39,13 +45,37 @@ TEST(AppOptionsTest, RefusesWhatItCannotRead) {
                                         {"--seconds", "1e400"},
                                         {"--tap", "nan,1@1"},
                                         {"--tap", "1,1e300@1"},
-                                        {"--tap", "1,1@inf"}}) {
+                                        {"--tap", "1,1@inf"},
+                                        {"--battle", "0"},
+                                        {"--battle", "61"},
+                                        {"--battle", "3x"},
+                                        {"--battle", "-1"},
+                                        {"--battle", "1", "--team", "1,2"},
+                                        {"--battle", "1", "--team", "1,2,31"},
+                                        {"--battle", "1", "--team", "1,,3"},
+                                        {"--battle", "1", "--team", "1,2,3,4"},
+                                        {"--battle", "1", "--seed", "-4"},
+                                        {"--battle", "1", "--seed", "99999999999999999999"},
+                                        {"--team", "4,5,6"},
+                                        {"--seed", "7"}}) {
     EXPECT_NE(AppOptions::Parse(args).error, "") << args[0] << (args.size() > 1 ? " " + args[1] : "");
   }
 }
 
+TEST(AppOptionsTest, ReadsTheDeveloperBattleStart) {
+  AppOptions plain = AppOptions::Parse({"--headless", "--battle", "60"});
+  EXPECT_EQ(plain.error, "");
+  EXPECT_EQ(plain.battle, 60);
+  EXPECT_EQ(plain.team, (std::vector<int>{1, 2, 3}));
+  EXPECT_FALSE(plain.seed);
+  AppOptions full = AppOptions::Parse({"--battle", "1", "--team", "30,7,1", "--seed", "42"});
+  EXPECT_EQ(full.error, "");
+  EXPECT_EQ(full.team, (std::vector<int>{30, 7, 1}));
+  EXPECT_EQ(full.seed, 42u);
+}
+
 TEST(AppOptionsTest, AnOptionWithoutItsValueSaysSo) {
-  for (const char* option : {"--seconds", "--tap", "--screenshot", "--prefs"}) {
+  for (const char* option : {"--seconds", "--tap", "--screenshot", "--prefs", "--battle", "--team", "--seed"}) {
     AppOptions o = AppOptions::Parse({"--headless", option});
     EXPECT_NE(o.error.find(option), std::string::npos) << o.error;
     EXPECT_NE(o.error.find("value"), std::string::npos) << o.error;
@@ -58,6 +88,58 @@ TEST(AppOptionsTest, ScriptedTapsHappenInTimeOrderWhateverTheOrderGiven) {
   std::vector<float> xs;
   for (const ScriptedTap& tap : o.taps) xs.push_back(tap.x);
   EXPECT_EQ(xs, (std::vector<float>{2.f, 4.f, 1.f, 3.f})) << "equal times keep the order given";
+}
+
+// The whole command line as the executable reads it at start: settings and its own options.
+class CommandLineTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    engine::Log::SetEcho(false, false);  // the test binary's console
+    platform::GameSettings::ResetToDefaults();
+  }
+  static AppOptions Read(std::vector<const char*> args) {
+    args.insert(args.begin(), "cats");
+    return AppOptions::FromCommandLine(static_cast<int>(args.size()), args.data());
+  }
+  // What a start with `args` and then one debug and one error line print on the console.
+  static std::string Console(std::vector<const char*> args) {
+    testing::internal::CaptureStderr();
+    Read(std::move(args));
+    engine::Log::Debug("a debug line");
+    engine::Log::Error("an error line");
+    return testing::internal::GetCapturedStderr();
+  }
+};
+
+TEST_F(CommandLineTest, RefusesWhatASettingOrAnOptionCannotUse) {
+  const std::pair<std::vector<const char*>, const char*> cases[] = {
+      {{"--headless", "--setting", "no_such=1"}, "unknown setting 'no_such'"},
+      {{"--setting", "--headless", "--seconds", "1"}, "--setting needs a value"},
+      {{"--screenshot", "", "--seconds", "1"}, "--screenshot needs a file name"},
+      {{"--setting", "pvp_url=http://x", "--window"}, "unknown option '--window'"},
+  };
+  for (const auto& [args, says] : cases) {
+    const AppOptions o = Read(args);
+    EXPECT_NE(o.error.find(says), std::string::npos) << o.error;
+  }
+  const AppOptions good = Read({"--setting", "pvp_url=http://pvp.test", "--headless", "--seconds", "1"});
+  EXPECT_EQ(good.error, "");
+  EXPECT_TRUE(good.headless);
+  EXPECT_EQ(platform::GameSettings::Current().pvpServerUrl, "http://pvp.test");
+  EXPECT_NE(AppOptions::Usage().find(platform::GameSettings::Names()), std::string::npos)
+      << "the usage lists the setting names";
+}
+
+TEST_F(CommandLineTest, TheConsoleShowsErrorsAndDebugLinesOnlyWhenVerbose) {
+  const std::string quiet = Console({"--headless", "--seconds", "1"});
+  EXPECT_EQ(quiet, "error: an error line\n");
+  EXPECT_TRUE(engine::Log::Contains("settings:")) << "the settings list is still logged";
+
+  const std::string verbose = Console({"--headless", "--verbose", "--setting", "pvp_url=http://u:pw@pvp.test/?k=v"});
+  EXPECT_NE(verbose.find("pvp_url = http://pvp.test/\n"), std::string::npos) << verbose;
+  EXPECT_NE(verbose.find("a debug line"), std::string::npos);
+  EXPECT_NE(verbose.find("error: an error line"), std::string::npos);
+  EXPECT_EQ(verbose.find("pw"), std::string::npos);
 }
 
 }  // namespace

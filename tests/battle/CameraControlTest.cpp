@@ -43,7 +43,7 @@ TEST_F(CameraControlTest, FollowsTheFrontHeroAndOnATieTheEarlierOne) {
   AddHero(2.f);
   engine::GameObject* tiedFirst = AddHero(4.f);
   engine::GameObject* tiedSecond = AddHero(4.f);
-  RunFrames(2);  // the first step comes in the frame after the start
+  RunFrames(2);             // the first step comes in the frame after the start
   control->CancelInvoke();  // one follow step, then the test moves the heroes
   EXPECT_EQ(follow->TargetCount(), 1u);
   EXPECT_FLOAT_EQ(follow->HorizontalOffset(), 0.35f);

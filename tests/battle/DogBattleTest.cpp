@@ -1,7 +1,6 @@
-// Whole battles through the real scene, templates and tables. Heroes cannot strike yet, so the
-// test strikes for them where a battle should be won.
-#include <cmath>
-#include <set>
+// Whole battles through the real scene, templates and tables.
+#include <algorithm>
+#include <vector>
 
 #include "battle/DogFixture.h"
 #include "battle/FlyDiamondDrop.h"
@@ -10,9 +9,9 @@ namespace {
 
 class DogBattleTest : public DogTest {
  protected:
-  // Each second, every hero strikes every dog within its reach through GetHit, with `damage`
-  // (its own when 0); `anywhere` drops the reach.
-  void StrikeEverySecond(bool anywhere = false, int damage = 0) {
+  // Each second, every hero strikes every dog through GetHit with `damage`, so a long level
+  // reaches its last wave whatever the heroes do.
+  void StrikeEverySecond(int damage) {
     double now = engine::Engine::Get().time;
     if (now < nextStrike) return;
     nextStrike = now + 1.0;
@@ -24,22 +23,18 @@ class DogBattleTest : public DogTest {
     for (const auto& entry : registry->lstHero) {
       auto* hero = entry ? entry->GetComponent<HeroControl>() : nullptr;
       if (!hero || hero->isDie) continue;
-      engine::Vector3 at = hero->GetTransform()->Position();
-      for (EnemyControl* dog : dogs) {
-        engine::Vector3 there = dog->GetTransform()->Position();
-        bool inReach = std::fabs(at.x - there.x) <= hero->minDistanceAttackX &&
-                       std::fabs(at.y - there.y) <= hero->minDistanceAttackY;
-        if (anywhere || inReach) {
-          dog->GetHit(damage ? damage : hero->damageNow, hero->crit, hero->typeAttack, false, hero->skillHurt);
-        }
-      }
+      for (EnemyControl* dog : dogs) dog->GetHit(damage, hero->crit, hero->typeAttack, false, hero->skillHurt);
     }
   }
 
-  // Pickups seen so far, with the value each pays.
+  // Pickups seen so far, with the value each pays. Links, not addresses: a new pickup may be
+  // made where a paid one was.
   void NotePickups() {
     for (FlyDiamondDrop* pickup : engine::Engine::Get().FindObjectsOfType<FlyDiamondDrop>()) {
-      if (pickup->IsDestroyed() || !seen.insert(pickup).second) continue;
+      if (pickup->IsDestroyed()) continue;
+      bool known = std::any_of(seen.begin(), seen.end(), [pickup](const auto& ref) { return ref.Get() == pickup; });
+      if (known) continue;
+      seen.emplace_back(pickup);
       if (pickup->typeElement == 0) {
         gold += pickup->valueElement;
       } else {
@@ -49,15 +44,24 @@ class DogBattleTest : public DogTest {
   }
 
   double nextStrike = 0.0;
-  std::set<const FlyDiamondDrop*> seen;
+  std::vector<engine::Ref<FlyDiamondDrop>> seen;
   int gold = 0;
   int diamonds = 0;
 };
 
-TEST_F(DogBattleTest, WithHeroesThatCannotStrikeTheFirstLevelIsLostAndTheDogsRunInPlace) {
+TEST_F(DogBattleTest, AgainstUnkillableDogsTheFirstLevelIsLostAndTheDogsRunInPlace) {
   store = PrepareStore(1);
   ObjectGameManager* registry = LoadBattle(false);
-  ASSERT_TRUE(RunUntil([&] { return registry->isLose; }, 600.f));
+  // Each dog preset as the first battle presets its dogs, before its start hook.
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        for (const auto& entry : registry->lstEnemy) {
+          auto* dog = entry ? entry->GetComponent<EnemyControl>() : nullptr;
+          if (dog && dog->maxHealth == 0) dog->healthNow = EnemyControl::kUnkillableHealth;
+        }
+        return registry->isLose;
+      },
+      600.f));
   EXPECT_FALSE(registry->isWin);
   std::vector<EnemyControl*> dogs;
   for (const auto& entry : registry->lstEnemy) {
@@ -75,19 +79,17 @@ TEST_F(DogBattleTest, WithHeroesThatCannotStrikeTheFirstLevelIsLostAndTheDogsRun
   }
 }
 
-TEST_F(DogBattleTest, StrikingEveryDogInAHerosReachWinsTheFirstLevelAndThePickupsPay) {
+TEST_F(DogBattleTest, TheHeroesWinTheFirstLevelAndThePickupsPay) {
   store = PrepareStore(1);
   // Five dogs drop nothing in most battles: play seeded battles until one drops something.
   for (std::uint64_t seed = 1; seed <= 40 && gold + diamonds == 0; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     engine::Random::InitState(seed);
     ObjectGameManager* registry = LoadBattle(false);
-    nextStrike = engine::Engine::Get().time;
     int goldBefore = store->GetGold();
     int diamondsBefore = store->GetDiamond();
     ASSERT_TRUE(RunUntil(
         [&] {
-          StrikeEverySecond();
           NotePickups();
           return registry->isWin;
         },
@@ -112,7 +114,7 @@ TEST_F(DogBattleTest, TheTenthLevelBringsBossFifteenOntoTheHudsBossBars) {
           if (dog && dog->idDog == 15 && dog->maxHealth > 0) boss = dog;
         }
         if (boss) return true;
-        StrikeEverySecond(true, 1000000);
+        StrikeEverySecond(1000000);
         return false;
       },
       600.f));

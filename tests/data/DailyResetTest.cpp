@@ -2,6 +2,8 @@
 // daily and one-time records.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +18,35 @@
 
 using engine::DateTime;
 using engine::PlayerPrefs;
+
+namespace {
+
+// The process's time zone for one scope; the zone before it comes back even when a check fails.
+class ZoneScope {
+ public:
+  explicit ZoneScope(const char* zone) {
+    const char* before = std::getenv("TZ");
+    hadZone = before != nullptr;
+    if (hadZone) previous = before;
+    testing_world::SetTimeZone(zone);
+  }
+  ~ZoneScope() {
+    if (hadZone) {
+      testing_world::SetTimeZone(previous);
+    } else {
+      unsetenv("TZ");
+      tzset();
+    }
+  }
+  ZoneScope(const ZoneScope&) = delete;
+  ZoneScope& operator=(const ZoneScope&) = delete;
+
+ private:
+  bool hadZone = false;
+  std::string previous;
+};
+
+}  // namespace
 
 class DailyResetTest : public StoreTest {
  protected:
@@ -126,6 +157,41 @@ TEST_F(DailyResetTest, NewDayIsALaterCalendarDate) {
     SCOPED_TRACE(c.last.ToString() + " -> " + c.now.ToString());
     EXPECT_EQ(store->CheckNextDay(c.last, c.now), c.newDay);
   }
+}
+
+// A first start counts "yesterday" as the previous local date, not 24 hours back: on the 25-hour
+// day when the clocks go back, 24 hours before 23:30 is still the same date.
+TEST_F(DailyResetTest, FirstStartAcrossAClockChangeIsANewDay) {
+  ZoneScope zone("America/New_York");
+  ASSERT_EQ((DateTime::FromLocal(2026, 11, 2) - DateTime::FromLocal(2026, 11, 1)).TotalHours(), 25.0)
+      << "the zone's rules are missing (tzdata, /usr/share/zoneinfo/America/New_York)";
+  struct Case {
+    int month, day, hour, minute;
+  };
+  const Case firstStarts[] = {
+      {3, 9, 2, 30},    // yesterday's 02:30 fell in the gap when the clocks went forward
+      {11, 2, 0, 30},   // the hour after the long day
+      {11, 1, 22, 30},  // the long day, before its 24th hour
+      {11, 1, 23, 30},  // the long day's last hour: 24 hours back is the same date
+  };
+  for (const Case& c : firstStarts) {
+    SCOPED_TRACE(std::to_string(c.month) + "-" + std::to_string(c.day) + " " + std::to_string(c.hour) + ":" +
+                 std::to_string(c.minute));
+    PlayerPrefs::OpenInMemory();  // a fresh install
+    SetNow(2026, c.month, c.day, c.hour, c.minute);
+    HubStart();
+    EXPECT_EQ(PlayerPrefs::GetInt(SaveKeys::kFirstResetMission), 1);
+    EXPECT_EQ(Sign().tickDay, 1);
+  }
+
+  // With "NextDay" saved at the last start (11-01 23:30), the same date is not a new day, the
+  // next one is.
+  SetNow(2026, 11, 1, 23, 59);
+  HubStart();
+  EXPECT_EQ(Sign().tickDay, 1);
+  SetNow(2026, 11, 2, 0, 30);
+  HubStart();
+  EXPECT_EQ(Sign().tickDay, 2);
 }
 
 TEST_F(DailyResetTest, ClockSetBackWaitsUntilTheStoredDatePasses) {

@@ -1,6 +1,10 @@
 #include "engine/core/Random.h"
 
+#include <unistd.h>
+
 #include <chrono>
+#include <exception>
+#include <random>
 
 namespace engine {
 namespace {
@@ -10,11 +14,40 @@ struct Pcg32 {
   std::uint64_t inc = 0xda3e39cb94b95bdbull;
 };
 
+std::uint32_t Step(Pcg32& p) {
+  std::uint64_t old = p.state;
+  p.state = old * 6364136223846793005ull + p.inc;
+  auto xorshifted = static_cast<std::uint32_t>(((old >> 18u) ^ old) >> 27u);
+  auto rot = static_cast<std::uint32_t>(old >> 59u);
+  return (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
+}
+
+// PCG's own seeding: the seed picks the stream and the start, with a step after each.
+void Seed(Pcg32& p, std::uint64_t seed) {
+  p.state = 0;
+  p.inc = (seed << 1u) | 1u;
+  Step(p);
+  p.state += seed;
+  Step(p);
+}
+
+std::uint64_t SplitMix64(std::uint64_t x) {
+  x += 0x9E3779B97F4A7C15ull;
+  x = (x ^ (x >> 30u)) * 0xBF58476D1CE4E5B9ull;
+  x = (x ^ (x >> 27u)) * 0x94D049BB133111EBull;
+  return x ^ (x >> 31u);
+}
+
+template <class ClockType>
+std::uint64_t NanosOf() {
+  return static_cast<std::uint64_t>(
+      std::chrono::duration_cast<std::chrono::nanoseconds>(ClockType::now().time_since_epoch()).count());
+}
+
 Pcg32& State() {
   static Pcg32 pcg = [] {
     Pcg32 p;
-    auto seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    p.state = seed ^ 0x9E3779B97F4A7C15ull;
+    Seed(p, Random::MixSeed(Random::SeedSources::Read()));
     return p;
   }();
   return pcg;
@@ -22,23 +55,31 @@ Pcg32& State() {
 
 }  // namespace
 
-void Random::InitState(std::uint64_t seed) {
-  Pcg32& p = State();
-  p.state = 0;
-  p.inc = (seed << 1u) | 1u;
-  NextU32();
-  p.state += seed;
-  NextU32();
+Random::SeedSources Random::SeedSources::Read() {
+  SeedSources sources;
+  try {
+    std::random_device device;
+    sources.device = (static_cast<std::uint64_t>(device()) << 32u) | device();
+  } catch (const std::exception&) {
+    // No entropy device: the clocks and the process id still tell starts apart.
+  }
+  sources.steadyNanos = NanosOf<std::chrono::steady_clock>();
+  sources.systemNanos = NanosOf<std::chrono::system_clock>();
+  sources.processId = static_cast<std::uint64_t>(getpid());
+  return sources;
 }
 
-std::uint32_t Random::NextU32() {
-  Pcg32& p = State();
-  std::uint64_t old = p.state;
-  p.state = old * 6364136223846793005ull + p.inc;
-  auto xorshifted = static_cast<std::uint32_t>(((old >> 18u) ^ old) >> 27u);
-  auto rot = static_cast<std::uint32_t>(old >> 59u);
-  return (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
+std::uint64_t Random::MixSeed(const SeedSources& sources) {
+  std::uint64_t seed = 0;
+  for (std::uint64_t reading : {sources.device, sources.steadyNanos, sources.systemNanos, sources.processId}) {
+    seed = SplitMix64(seed ^ reading);
+  }
+  return seed;
 }
+
+void Random::InitState(std::uint64_t seed) { Seed(State(), seed); }
+
+std::uint32_t Random::NextU32() { return Step(State()); }
 
 int Random::RangeInt(int minInclusive, int maxExclusive) {
   if (maxExclusive <= minInclusive) return minInclusive;

@@ -8,32 +8,48 @@ namespace engine {
 
 Transform* Component::GetTransform() const { return owner ? owner->GetTransform() : nullptr; }
 
-Vector3 Transform::LossyScale() const {
-  Vector3 scale = localScale;
-  for (const Transform* p = parent; p; p = p->parent) {
-    scale = {scale.x * p->localScale.x, scale.y * p->localScale.y, scale.z * p->localScale.z};
+void Transform::InvalidateSubtree() {
+  worldStale = true;
+  for (Transform* child : children) child->InvalidateWorld();
+}
+
+void Transform::UpdateWorld() const {
+  if (parent) parent->EnsureWorld();
+  OnWorldUpdate();  // may move this transform's local position (a new rectangle takes its place)
+  if (parent) {
+    Vector3 origin = parent->worldPosition;
+    Vector3 scale = parent->worldScale;
+    worldPosition = {origin.x + scale.x * localPosition.x, origin.y + scale.y * localPosition.y,
+                     origin.z + scale.z * localPosition.z};
+    worldScale = {scale.x * localScale.x, scale.y * localScale.y, scale.z * localScale.z};
+  } else {
+    worldPosition = localPosition;
+    worldScale = localScale;
   }
-  return scale;
+  worldParent = parent;
+  worldStale = false;
+}
+
+Vector3 Transform::LossyScale() const {
+  EnsureWorld();
+  return worldScale;
 }
 
 Vector3 Transform::Position() const {
-  if (!parent) return localPosition;
-  Vector3 origin = parent->Position();
-  Vector3 scale = parent->LossyScale();
-  return {origin.x + scale.x * localPosition.x, origin.y + scale.y * localPosition.y,
-          origin.z + scale.z * localPosition.z};
+  EnsureWorld();
+  return worldPosition;
 }
 
 void Transform::SetPosition(Vector3 world) {
   if (!parent) {
-    localPosition = world;
+    SetLocalPosition(world);
     return;
   }
   Vector3 origin = parent->Position();
   Vector3 scale = parent->LossyScale();
   auto divide = [](float v, float s) { return s != 0.f ? v / s : 0.f; };
-  localPosition = {divide(world.x - origin.x, scale.x), divide(world.y - origin.y, scale.y),
-                   divide(world.z - origin.z, scale.z)};
+  SetLocalPosition(
+      {divide(world.x - origin.x, scale.x), divide(world.y - origin.y, scale.y), divide(world.z - origin.z, scale.z)});
 }
 
 Transform* Transform::Root() {
@@ -47,6 +63,7 @@ void Transform::Detach() {
   auto& siblings = parent->children;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent = nullptr;
+  InvalidateWorld();
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -56,11 +73,12 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   Detach();
   parent = newParent;
   if (parent) parent->children.push_back(this);
+  InvalidateWorld();  // before anything below reads through the new parent
   if (worldPositionStays) {
     Vector3 parentScale = parent ? parent->LossyScale() : Vector3{1.f, 1.f, 1.f};
     auto divide = [](float v, float s) { return s != 0.f ? v / s : v; };
-    localScale = {divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
-                  divide(worldScale.z, parentScale.z)};
+    SetLocalScale({divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
+                   divide(worldScale.z, parentScale.z)});
     SetPosition(world);
   }
   if (GameObject* object = GetGameObject()) object->SetActive(object->ActiveSelf());  // refresh hierarchy state

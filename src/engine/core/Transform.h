@@ -2,6 +2,10 @@
 // Position (x, y and z, where a smaller z is nearer), local scale and the parent/child hierarchy.
 // No rotation: the game never rotates. World position = parent's world position + parent's world
 // scale x local position.
+//
+// World position and scale are kept and recomputed only after a change above or at a transform
+// (local position or scale, parent): a change marks its whole subtree stale, so a read right after
+// sees it, and a frame that moves nothing reads every world position in one step each.
 #include <string_view>
 #include <vector>
 
@@ -15,9 +19,15 @@ class Transform : public Component {
   Vector3 Position() const;
   void SetPosition(Vector3 world);
   Vector3 LocalPosition() const { return localPosition; }
-  void SetLocalPosition(Vector3 local) { localPosition = local; }
+  void SetLocalPosition(Vector3 local) {
+    localPosition = local;
+    InvalidateWorld();
+  }
   Vector3 LocalScale() const { return localScale; }
-  void SetLocalScale(Vector3 scale) { localScale = scale; }
+  void SetLocalScale(Vector3 scale) {
+    localScale = scale;
+    InvalidateWorld();
+  }
   Vector3 LossyScale() const;
   void Translate(Vector3 delta) { SetPosition(Position() + delta); }
 
@@ -39,16 +49,35 @@ class Transform : public Component {
 
  protected:
   virtual void OnParentChanged() {}
+  // Marks the world values of this transform and of everything below it stale.
+  void InvalidateWorld() {
+    if (!worldStale) InvalidateSubtree();
+  }
+  // Recomputes the world values when stale (ancestors first).
+  void EnsureWorld() const {
+    if (worldStale || worldParent != parent) UpdateWorld();
+  }
+  // Called as the world values are recomputed, ancestors already current: a subclass settles its
+  // own local values first and refreshes what it keeps from the hierarchy.
+  virtual void OnWorldUpdate() const {}
 
  private:
   friend class Engine;
   friend class GameObject;
   void Detach();
+  void InvalidateSubtree();
+  void UpdateWorld() const;
 
   Vector3 localPosition;
   Vector3 localScale{1.f, 1.f, 1.f};
   Transform* parent = nullptr;
   std::vector<Transform*> children;
+  // Stale implies every descendant is stale too, so marking stops at a stale transform. The parent
+  // the values were made under is kept as well: the engine unlinks dying objects directly.
+  mutable Vector3 worldPosition;
+  mutable Vector3 worldScale{1.f, 1.f, 1.f};
+  mutable const Transform* worldParent = nullptr;
+  mutable bool worldStale = true;
 };
 
 }  // namespace engine

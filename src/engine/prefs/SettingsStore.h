@@ -3,22 +3,31 @@
 //
 // Contract:
 // - An absent integer reads 0 and an absent text the empty text. A key holds one kind at a time:
-//   reading a text key as an integer gives 0, and the other way round the empty text.
+//   reading an integer key as a text gives the empty text. Reading a text as an integer gives the
+//   number when the text is a plain decimal integer in int range ("30", "-7"; a save edited by hand
+//   or by an older copy), else 0 with one log line per key. A real in the file reads as an integer
+//   when it has no fraction and fits an int (12345.0), else as a text.
 // - Every set or delete is committed before the call returns (one autocommit statement each), so a
 //   process killed at any instant keeps every write it had made and never a half-written value.
 // - Reads come from an in-memory copy loaded at open; they never touch the database.
-// - Bad files and failed writes never stop the game: a file that is not a database is moved aside
-//   and a fresh one made; a write that fails (full disk, locked file) is logged and the value kept
-//   in memory for this run.
+// - Bad files and failed writes never stop the game. A file SQLite finds damaged or not a database
+//   (at open, by a quick integrity check, or at a later write) is moved aside under a timestamped
+//   name and its readable rows are copied into a fresh file. A file that can be read but not
+//   written is read, and changes are kept in memory for this run. Any other file that cannot be
+//   used (a folder, no permission, locked by another process) is left where it is and the store
+//   runs in memory. A write that fails (full disk, locked file) is logged and the value kept in
+//   memory for this run. Each of these says what and where in one log line.
 // Main thread only.
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <variant>
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_value;
 
 namespace engine {
 
@@ -42,7 +51,7 @@ class SettingsStore {
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
-  // The database file in use; empty when the store lives in memory only.
+  // The database file in use (perhaps read only); empty when the store lives in memory only.
   const std::filesystem::path& FilePath() const { return filePath; }
 
  private:
@@ -52,13 +61,32 @@ class SettingsStore {
   };
   using Value = std::variant<int, std::string>;
 
-  enum class OpenResult { Ok, NotADatabase, Failed };
-  OpenResult OpenDatabase(const std::string& uri);
-  void CloseDatabase();
-  bool LoadAll();
-  void MoveAside(const std::filesystem::path& path);
-  // Runs one prepared statement to its end and resets it; false (with a log line) on failure.
-  bool Run(sqlite3_stmt* statement, std::string_view what, std::string_view key);
+  enum class Access { ReadWrite, ReadOnly, Immutable };
+  // Why an open failed: SQLite's extended code (0 when the open worked) and a line for the log.
+  struct OpenFailure {
+    int code = 0;
+    std::string reason;
+    explicit operator bool() const { return code != 0; }
+  };
+
+  // SettingsStore_Open.cpp: opening, and mending a damaged file.
+  OpenFailure OpenDatabase(const std::string& path, Access access);
+  bool OpenReadOnly(const std::filesystem::path& path, const OpenFailure& refusal);
+  void OpenDamaged(const std::filesystem::path& path, const OpenFailure& failure);
+  void OpenInMemory();
+  // After a write failed with `code`: when the file is damaged and was not mended yet this run,
+  // replaces it by a fresh file holding this run's values and returns true (the caller retries).
+  bool MendAfterFailedWrite(int code, std::string_view key);
+  void CloseConnection();
+  int LoadAll();
+  // The cached form of a stored value: integers (and reals that are whole ints) as int, else text.
+  static Value ReadValue(std::string_view key, sqlite3_value* stored);
+  std::filesystem::path MoveAside(const std::filesystem::path& path, std::string& error);
+
+  // SettingsStore.cpp
+  // Runs one prepared statement to its end, resets it and returns SQLite's code.
+  static int Step(sqlite3_stmt* statement);
+  void ReportFailedWrite(int code, std::string_view what, std::string_view key);
   void Write(std::string_view key, const Value& value);
 
   std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values;
@@ -67,6 +95,10 @@ class SettingsStore {
   sqlite3_stmt* upsert = nullptr;
   sqlite3_stmt* remove = nullptr;
   sqlite3_stmt* removeAll = nullptr;
+  bool readOnly = false;  // the file was read at open; changes stay in memory
+  bool mended = false;    // a damaged file is replaced at most once per run
+  // Keys already reported as holding a text that is not an integer (one line per key, not per read).
+  mutable std::unordered_set<std::string, KeyHash, std::equal_to<>> reportedNotInteger;
 };
 
 }  // namespace engine

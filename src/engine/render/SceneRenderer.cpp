@@ -210,7 +210,7 @@ void SceneRenderer::DrawShape(Rect box, Color color, std::string_view path, floa
 
 void SceneRenderer::DrawSkeleton(const SkeletonBehaviour& skeleton, Rect box, float textScale) {
   const std::string& name = skeleton.DataName();
-  Color body = SpriteLook::ColorOf(name.empty() ? "skeleton" : name);
+  Color body = SpriteLook::ColorOfSkin(skeleton.Skin()).value_or(SpriteLook::ColorOf(name.empty() ? "skeleton" : name));
   bool facingLeft = skeleton.FlipX() != (skeleton.GetTransform()->LossyScale().x < 0.f);
   // Head on top of a body; a triangle on the facing side shows the way the unit looks.
   float headSize = std::min(box.width, box.height) * 0.45f;

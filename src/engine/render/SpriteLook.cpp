@@ -32,6 +32,14 @@ Color SpriteLook::ColorOf(std::string_view path) {
   }
 }
 
+std::optional<Color> SpriteLook::ColorOfSkin(std::string_view skin) {
+  if (skin == "red") return Color{0.9f, 0.25f, 0.25f, 1.f};
+  if (skin == "green") return Color{0.3f, 0.8f, 0.35f, 1.f};
+  if (skin == "blue") return Color{0.3f, 0.45f, 0.95f, 1.f};
+  if (skin == "yellow") return Color{0.95f, 0.85f, 0.25f, 1.f};
+  return std::nullopt;
+}
+
 std::string_view SpriteLook::LabelOf(std::string_view path) {
   std::size_t slash = path.find_last_of('/');
   return slash == std::string_view::npos ? path : path.substr(slash + 1);

@@ -91,6 +91,7 @@ void RectTransform::ChangeGeometry(Change change) {
   // Pending direct writes below are read against the old geometry before it changes.
   AbsorbSubtree();
   change();
+  InvalidateWorld();
   Place();
   PlaceChildren();
 }
@@ -168,8 +169,15 @@ void RectTransform::StretchToParent() {
 }
 
 Vector2 RectTransform::Size() const {
+  EnsureWorld();
+  return size;
+}
+
+void RectTransform::OnWorldUpdate() const {
+  // The parent is current here, so its size is read from its cache.
   Vector2 parent = ParentSize();
-  return {parent.x * (anchorMax.x - anchorMin.x) + sizeDelta.x, parent.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+  size = {parent.x * (anchorMax.x - anchorMin.x) + sizeDelta.x, parent.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+  Absorb();
 }
 
 Rect RectTransform::LocalRect() const {
@@ -178,10 +186,7 @@ Rect RectTransform::LocalRect() const {
 }
 
 Rect RectTransform::GetRect() const {
-  // New rectangles up the chain take their places before the world position is read.
-  for (const Transform* t = this; t; t = t->Parent()) {
-    if (const RectTransform* r = AsRect(t)) r->Absorb();
-  }
+  // Reading the world position settles new rectangles and direct writes up the chain first.
   Vector3 origin = Position();
   Vector3 scale = LossyScale();
   Rect local = LocalRect();

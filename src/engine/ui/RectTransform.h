@@ -8,7 +8,8 @@
 // A new RectTransform sits on its anchors (anchored position 0). The pivot's local position
 // (relative to the parent's pivot) is the Transform's local position, so tweens and SetParent that
 // move the Transform move the rectangle too; a direct local-position write is folded back into the
-// anchored position the next time it is read. When a rectangle changes size
+// anchored position the next time it, its world position or its rectangle is read (or one below
+// it). The size is kept with the world values and recomputed with them. When a rectangle changes size
 // or pivot, its children are placed again from their anchored positions, so anchored children
 // follow their parent as it is resized.
 #include "engine/core/Math.h"
@@ -52,6 +53,7 @@ class RectTransform : public Transform {
 
  protected:
   void OnParentChanged() override;
+  void OnWorldUpdate() const override;
 
  private:
   Vector2 ParentSize() const;
@@ -72,6 +74,7 @@ class RectTransform : public Transform {
   mutable Vector2 anchoredPosition;
   mutable Vector2 placedLocal;  // the local x, y written by the last Place or Absorb
   mutable bool placed = false;  // false until first placed: a new rectangle
+  mutable Vector2 size;         // kept with the world values, current whenever they are
 };
 
 }  // namespace engine

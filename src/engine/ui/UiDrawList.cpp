@@ -1,12 +1,14 @@
 #include "engine/ui/UiDrawList.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiElement.h"
+#include "engine/ui/UiKinds.h"
 
 namespace engine {
 namespace {
@@ -20,8 +22,16 @@ Rect Intersect(Rect a, Rect b) {
 }
 
 int WorldOrder(const UiDrawEntry& entry) {
-  auto* graphic = dynamic_cast<const Graphic*>(entry.element);
-  return graphic ? graphic->SortingOrder() : 0;
+  if (!UiKinds::Is(*entry.element, UiKind::Graphic)) return 0;
+  return static_cast<const Graphic*>(entry.element)->SortingOrder();
+}
+
+// The object's first canvas, as GetComponent<Canvas> finds it.
+Canvas* OwnCanvas(const GameObject& object) {
+  for (const auto& component : object.Components()) {
+    if (UiKinds::Is(*component, UiKind::Canvas)) return static_cast<Canvas*>(component.get());
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -42,7 +52,7 @@ void UiDrawList::Build() {
 
 void UiDrawList::Visit(GameObject* object, Canvas* canvas, int order, bool clipped, Rect clip) {
   if (!object || object->IsDestroyed() || !object->ActiveInHierarchy()) return;
-  if (auto* own = object->GetComponent<Canvas>()) {
+  if (auto* own = OwnCanvas(*object)) {
     if (!own->Enabled()) return;
     // A root canvas, or one that overrides the sorting, sets the order of everything below it.
     if (!canvas || own->OverrideSorting()) order = own->SortingOrder();
@@ -51,12 +61,14 @@ void UiDrawList::Visit(GameObject* object, Canvas* canvas, int order, bool clipp
   bool clipChildren = clipped;
   Rect childClip = clip;
   for (const auto& component : object->Components()) {
-    auto* element = dynamic_cast<UiElement*>(component.get());
-    if (!element || element->IsDestroyed() || !element->Enabled()) continue;
+    std::uint32_t kinds = UiKinds::Of(*component);
+    if (!(kinds & static_cast<std::uint32_t>(UiKind::Element))) continue;
+    auto* element = static_cast<UiElement*>(component.get());
+    if (element->IsDestroyed() || !element->Enabled()) continue;
     UiDrawEntry entry{element, canvas, order, clipped, clip};
     (canvas ? entries : worldEntries).push_back(entry);
-    if (auto* scroll = dynamic_cast<ScrollView*>(element)) {
-      Rect viewport = scroll->ViewportRect();
+    if (kinds & static_cast<std::uint32_t>(UiKind::ScrollView)) {
+      Rect viewport = static_cast<ScrollView*>(element)->ViewportRect();
       childClip = clipChildren ? Intersect(childClip, viewport) : viewport;
       clipChildren = true;
     }

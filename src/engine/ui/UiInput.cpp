@@ -5,9 +5,16 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiDrawList.h"
+#include "engine/ui/UiKinds.h"
 
 namespace engine {
 namespace {
+
+// The element as a T when it is one, by the cached kinds of its type.
+template <class T>
+T* As(UiElement* element, UiKind kind) {
+  return element && UiKinds::Is(*element, kind) ? static_cast<T*>(element) : nullptr;
+}
 
 bool Under(const UiDrawEntry& entry, Vector2 point) {
   if (entry.clipped && !entry.clip.Contains(point)) return false;
@@ -19,9 +26,9 @@ UiElement* PickIn(const UiDrawList& list, Vector2 point) {
   for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
     if (!Under(*it, point)) continue;
     UiElement* element = it->element;
-    if (auto* selectable = dynamic_cast<Selectable*>(element)) {
+    if (auto* selectable = As<Selectable>(element, UiKind::Selectable)) {
       if (selectable->IsInteractable()) return element;
-    } else if (auto* blocker = dynamic_cast<BlockingPanel*>(element)) {
+    } else if (auto* blocker = As<BlockingPanel>(element, UiKind::BlockingPanel)) {
       if (blocker->Blocking()) return element;
     }
   }
@@ -41,12 +48,12 @@ UiElement* UiInput::Tap(Vector2 point) {
   list.Build();
   UiElement* target = PickIn(list, point);
   for (const UiDrawEntry& entry : list.Entries()) {
-    auto* field = dynamic_cast<InputField*>(entry.element);
+    auto* field = As<InputField>(entry.element, UiKind::InputField);
     if (field && field != target && field->Focused()) field->SetFocused(false);
   }
-  if (auto* button = dynamic_cast<Button*>(target)) {
+  if (auto* button = As<Button>(target, UiKind::Button)) {
     button->Click();
-  } else if (auto* field = dynamic_cast<InputField*>(target)) {
+  } else if (auto* field = As<InputField>(target, UiKind::InputField)) {
     field->SetFocused(true);
   }
   return target;
@@ -58,8 +65,9 @@ ScrollView* UiInput::Scroll(Vector2 point, Vector2 delta) {
   const auto& entries = list.Entries();
   for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
     if (!Under(*it, point)) continue;
-    if (auto* blocker = dynamic_cast<BlockingPanel*>(it->element); blocker && blocker->Blocking()) return nullptr;
-    if (auto* scroll = dynamic_cast<ScrollView*>(it->element)) {
+    if (auto* blocker = As<BlockingPanel>(it->element, UiKind::BlockingPanel); blocker && blocker->Blocking())
+      return nullptr;
+    if (auto* scroll = As<ScrollView>(it->element, UiKind::ScrollView)) {
       scroll->ScrollBy(delta);
       return scroll;
     }
@@ -71,7 +79,7 @@ InputField* UiInput::FocusedField() {
   UiDrawList list;
   list.Build();
   for (const UiDrawEntry& entry : list.Entries()) {
-    auto* field = dynamic_cast<InputField*>(entry.element);
+    auto* field = As<InputField>(entry.element, UiKind::InputField);
     if (field && field->Focused()) return field;
   }
   return nullptr;

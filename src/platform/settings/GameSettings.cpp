@@ -1,5 +1,6 @@
 #include "platform/settings/GameSettings.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
@@ -16,8 +17,15 @@ const GameSettings::Entry* Find(std::string_view name) {
   return nullptr;
 }
 
-std::string Shown(const GameSettings::Entry& entry, const std::string& value) {
-  if (entry.secret) return value.empty() ? "(not set)" : "(set)";
+std::string ForLog(const GameSettings::Entry& entry, const std::string& value) {
+  switch (entry.shown) {
+    case GameSettings::Shown::Secret:
+      return value.empty() ? "(not set)" : "(set)";
+    case GameSettings::Shown::Address:
+      return GameSettings::LoggableUrl(value);
+    case GameSettings::Shown::AsIs:
+      break;
+  }
   return value;
 }
 
@@ -25,16 +33,38 @@ std::string Shown(const GameSettings::Entry& entry, const std::string& value) {
 
 const std::vector<GameSettings::Entry>& GameSettings::Entries() {
   static const std::vector<Entry> entries = {
-      {"pvp_url", &GameSettings::pvpServerUrl, false},
-      {"cloud_url", &GameSettings::cloudServerUrl, false},
-      {"geo_url", &GameSettings::geolocationUrl, false},
-      {"geo_key", &GameSettings::geolocationAccessKey, true},
-      {"flag_url", &GameSettings::flagUrl, false},
-      {"support_mail", &GameSettings::supportMail, false},
-      {"app_store_id", &GameSettings::appStoreId, false},
-      {"social_page_url", &GameSettings::socialPageUrl, false},
+      {"pvp_url", &GameSettings::pvpServerUrl, Shown::Address},
+      {"cloud_url", &GameSettings::cloudServerUrl, Shown::Address},
+      {"geo_url", &GameSettings::geolocationUrl, Shown::Address},
+      {"geo_key", &GameSettings::geolocationAccessKey, Shown::Secret},
+      {"flag_url", &GameSettings::flagUrl, Shown::Address},
+      {"support_mail", &GameSettings::supportMail, Shown::AsIs},
+      {"app_store_id", &GameSettings::appStoreId, Shown::AsIs},
+      {"social_page_url", &GameSettings::socialPageUrl, Shown::Address},
   };
   return entries;
+}
+
+std::string GameSettings::Names() {
+  std::string out;
+  for (const Entry& entry : Entries()) {
+    if (!out.empty()) out += ", ";
+    out += entry.name;
+  }
+  return out;
+}
+
+std::string GameSettings::LoggableUrl(std::string_view url) {
+  // The user information is what comes before the last '@' of the authority, which ends at the
+  // first '/', '?' or '#' after the scheme, as RFC 3986 reads an address.
+  std::size_t scheme = url.find("://");
+  if (scheme != std::string_view::npos && url.find_first_of("/?#") < scheme) scheme = std::string_view::npos;
+  const std::size_t authorityStart = scheme == std::string_view::npos ? 0 : scheme + 3;
+  const std::size_t authorityEnd = std::min(url.find_first_of("/?#", authorityStart), url.size());
+  const std::size_t at = url.substr(authorityStart, authorityEnd - authorityStart).rfind('@');
+  std::string out(url.substr(0, authorityStart));
+  out += url.substr(at == std::string_view::npos ? authorityStart : authorityStart + at + 1);
+  return out.substr(0, out.find_first_of("?#", authorityStart));
 }
 
 std::string GameSettings::EnvironmentName(std::string_view name) {
@@ -50,13 +80,11 @@ GameSettings& GameSettings::Current() {
 
 void GameSettings::ResetToDefaults() { Current() = GameSettings{}; }
 
-std::vector<std::string> GameSettings::Load(int argc, const char* const* argv) {
+GameSettings::CommandLine GameSettings::Load(int argc, const char* const* argv) {
   ResetToDefaults();
   GameSettings& settings = Current();
   settings.ApplyEnvironment();
-  std::vector<std::string> rest = settings.ApplyCommandLine(argc, argv);
-  engine::Log::Debug("settings:\n" + settings.Describe());
-  return rest;
+  return settings.ApplyCommandLine(argc, argv);
 }
 
 bool GameSettings::Set(std::string_view name, std::string_view value) {
@@ -81,40 +109,48 @@ void GameSettings::ApplyEnvironment() {
   }
 }
 
-std::vector<std::string> GameSettings::ApplyCommandLine(int argc, const char* const* argv) {
+GameSettings::CommandLine GameSettings::ApplyCommandLine(int argc, const char* const* argv) {
   static constexpr std::string_view kFlag = "--setting";
-  std::vector<std::string> rest;
-  for (int i = 1; i < argc; ++i) {
+  CommandLine out;
+  for (int i = 1; i < argc && out.error.empty(); ++i) {
     const std::string_view arg = argv[i] != nullptr ? argv[i] : "";
     std::string_view assignment;
     if (arg == kFlag) {
-      if (i + 1 >= argc) {
-        engine::Log::Error("settings: --setting without name=value ignored");
+      // No name starts with "--": an option after --setting is the next option, not its value.
+      const std::string_view next = i + 1 < argc && argv[i + 1] != nullptr ? argv[i + 1] : "";
+      if (next.empty() || next.starts_with("--")) {
+        out.error = "--setting needs a value, NAME=VALUE";
         continue;
       }
-      assignment = argv[++i];
+      assignment = next;
+      ++i;
     } else if (arg.starts_with(kFlag) && arg.size() > kFlag.size() && arg[kFlag.size()] == '=') {
       assignment = arg.substr(kFlag.size() + 1);
     } else {
-      rest.emplace_back(arg);
+      out.rest.emplace_back(arg);
       continue;
     }
-    // The value is not echoed: it may be a secret typed with the wrong name.
+    // The value is never echoed: it may be a secret typed with the wrong name.
     const std::size_t equals = assignment.find('=');
     if (equals == std::string_view::npos || equals == 0) {
-      engine::Log::Error("settings: --setting expects name=value; argument ignored");
+      out.error = "--setting takes NAME=VALUE; the names are " + Names();
       continue;
     }
-    Set(assignment.substr(0, equals), assignment.substr(equals + 1));
+    const std::string_view name = assignment.substr(0, equals);
+    if (Find(name) == nullptr) {
+      out.error = "unknown setting '" + std::string(name) + "'; the names are " + Names();
+      continue;
+    }
+    Set(name, assignment.substr(equals + 1));
   }
-  return rest;
+  return out;
 }
 
 std::string GameSettings::Describe() const {
   std::string out;
   for (const Entry& entry : Entries()) {
     if (!out.empty()) out += '\n';
-    out += std::string(entry.name) + " = " + Shown(entry, this->*(entry.field));
+    out += std::string(entry.name) + " = " + ForLog(entry, this->*(entry.field));
   }
   return out;
 }

@@ -35,9 +35,14 @@ struct GameSettings {
   static GameSettings& Current();
   // Back to the defaults (the test world calls this).
   static void ResetToDefaults();
-  // The app's start-up: defaults, then the environment, then the command line; logs the result
-  // (secrets hidden). Returns the arguments that were not settings, for the app's own use.
-  static std::vector<std::string> Load(int argc, const char* const* argv);
+  // What the command line leaves for the app: its other arguments in order (argv[0] excluded),
+  // and why a --setting was refused (empty when none was; reading stops at the first refusal).
+  struct CommandLine {
+    std::vector<std::string> rest;
+    std::string error;
+  };
+  // The app's start-up: defaults, then the environment, then the command line.
+  static CommandLine Load(int argc, const char* const* argv);
 
   // Sets one setting by name. An unknown name logs an error and returns false.
   bool Set(std::string_view name, std::string_view value);
@@ -45,20 +50,28 @@ struct GameSettings {
   std::string Get(std::string_view name) const;
   // Reads CATS_<NAME> (upper-case name) for every setting that has such a variable.
   void ApplyEnvironment();
-  // Takes "--setting name=value" and "--setting=name=value"; a malformed one logs an error and is
-  // skipped. Returns the other arguments in order (argv[0] excluded).
-  std::vector<std::string> ApplyCommandLine(int argc, const char* const* argv);
-  // One line per setting, "name = value", with secrets shown as "(set)" or "(not set)".
+  // Takes "--setting name=value" and "--setting=name=value". Refuses an unknown name (the error
+  // lists the known ones), a missing or malformed name=value and an option in its place; the
+  // error never holds a value, which may be a secret typed under the wrong name.
+  CommandLine ApplyCommandLine(int argc, const char* const* argv);
+  // One line per setting, "name = value", for the log: secrets shown as "(set)" or "(not set)",
+  // addresses without their user information, query and fragment.
   std::string Describe() const;
 
   bool HasGeolocationAccessKey() const { return !geolocationAccessKey.empty(); }
 
+  // How the log shows a setting's value.
+  enum class Shown { AsIs, Address, Secret };
   struct Entry {
     std::string_view name;
     std::string GameSettings::*field;
-    bool secret;
+    Shown shown;
   };
   static const std::vector<Entry>& Entries();
+  // The names, in order, separated by ", ".
+  static std::string Names();
+  // `url` as a log may show it: no "user:password@", no query, no fragment.
+  static std::string LoggableUrl(std::string_view url);
   // "CATS_" + upper-cased name.
   static std::string EnvironmentName(std::string_view name);
 };

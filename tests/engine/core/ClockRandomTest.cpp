@@ -70,4 +70,39 @@ TEST_F(ClockRandomTest, RangesAndSeeding) {
   EXPECT_EQ(engine::Random::RangeInt(0, 1000000), a);
 }
 
+// Six fresh installs once all drew the same first PvP shop hero: starts a few nanoseconds (or one
+// process id) apart must not draw alike, as an unseeded process seeds itself.
+TEST_F(ClockRandomTest, FreshProcessesStartingMomentsApartDrawDifferentFirstValues) {
+  using Sources = engine::Random::SeedSources;
+  const Sources base{
+      .device = 0, .steadyNanos = 86'400'000'000'123, .systemNanos = 1'773'550'800'000'000'000, .processId = 4242};
+  struct Case {
+    const char* what;
+    void (*next)(Sources&, std::uint64_t);
+  };
+  const Case cases[] = {
+      {"clocks 3 ns apart, no entropy device",
+       [](Sources& s, std::uint64_t i) {
+         s.steadyNanos += 3 * i;
+         s.systemNanos += 3 * i;
+       }},
+      {"consecutive process ids, the same clock readings", [](Sources& s, std::uint64_t i) { s.processId += i; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::set<int> firstHeroes;
+    for (std::uint64_t i = 0; i < 16; ++i) {
+      Sources start = base;
+      c.next(start, i);
+      engine::Random::InitState(engine::Random::MixSeed(start));
+      firstHeroes.insert(engine::Random::RangeInt(1, 31));
+    }
+    EXPECT_GE(firstHeroes.size(), 8u) << "16 starts, 30 heroes";
+  }
+
+  // Two real readings (the entropy device and the clocks move on) start two different generators.
+  const std::uint64_t first = engine::Random::MixSeed(Sources::Read());
+  EXPECT_NE(engine::Random::MixSeed(Sources::Read()), first);
+}
+
 }  // namespace

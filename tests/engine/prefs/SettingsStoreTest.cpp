@@ -8,6 +8,7 @@
 
 #include <climits>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <vector>
@@ -242,6 +243,68 @@ TEST_F(SettingsStoreTest, BrokenFileIsMovedAsideAndAFreshStoreUsed) {
     EXPECT_EQ(kept, content) << "the broken file is kept untouched";
     EXPECT_EQ(SettingsStore(DbPath()).GetInt("Gold"), 40);
   }
+}
+
+// Saves edited by hand or by an older copy hold numbers of integer keys as texts or reals. A plain
+// decimal integer text and a whole real in int range read as that integer; anything else reads 0
+// and says so once for its key. " 7" counts as not plain: the game never writes spaces.
+TEST_F(SettingsStoreTest, IntegerKeysReadNumbersStoredAsTextOrReal) {
+  struct Case {
+    const char* key;
+    const char* stored;  // as an SQL literal
+    int reads;
+    bool logged;
+  };
+  const std::vector<Case> cases = {
+      {"LevelGamePlay", "'30'", 30, false},     {"Negative", "'-30'", -30, false},
+      {"Zeros", "'007'", 7, false},             {"Lowest", "'-2147483648'", INT_MIN, false},
+      {"Spaces", "'  7'", 0, true},             {"Plus", "'+7'", 0, true},
+      {"Exponent", "'1e3'", 0, true},           {"TooBig", "'99999999999'", 0, true},
+      {"PastMax", "'2147483648'", 0, true},     {"Empty", "''", 0, true},
+      {"Gold", "12345.0", 12345, false},        {"NegativeReal", "-3.0", -3, false},
+      {"HighestReal", "2147483647.0", INT_MAX, false}, {"Half", "2.5", 0, true},
+      {"BigReal", "1e10", 0, true},
+  };
+  { SettingsStore store(DbPath()); }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(DbPath().c_str(), &db), SQLITE_OK);
+  for (const Case& c : cases) {
+    std::string insert = "INSERT INTO prefs VALUES('" + std::string(c.key) + "', " + c.stored + ")";
+    ASSERT_EQ(sqlite3_exec(db, insert.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << insert;
+  }
+  sqlite3_close(db);
+
+  Log::Clear();
+  SettingsStore store(DbPath());
+  EXPECT_FALSE(Log::Contains("prefs:")) << "opening says nothing; a read of the key does";
+  std::size_t loggedCases = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " = " + c.stored);
+    EXPECT_EQ(store.GetInt(c.key), c.reads);
+    EXPECT_EQ(store.GetInt(c.key), c.reads);
+    EXPECT_EQ(Log::CountContaining("'" + std::string(c.key) + "'"), c.logged ? 1u : 0u) << "one line per key";
+    loggedCases += c.logged;
+  }
+  EXPECT_EQ(Log::CountContaining("prefs:"), loggedCases);
+  EXPECT_EQ(store.GetString("LevelGamePlay"), "30") << "a text stays a text";
+
+  // Writing keeps the kinds the game writes: integers as integers, texts as texts.
+  store.SetInt("LevelGamePlay", 31);
+  store.SetInt("Gold", 12346);
+  store.SetString("Spaces", "  8");
+  ASSERT_EQ(sqlite3_open(DbPath().c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* query = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT key, typeof(value) FROM prefs WHERE key IN ('LevelGamePlay', 'Gold', 'Spaces')",
+                               -1, &query, nullptr),
+            SQLITE_OK);
+  std::map<std::string, std::string> kinds;
+  while (sqlite3_step(query) == SQLITE_ROW) {
+    kinds[reinterpret_cast<const char*>(sqlite3_column_text(query, 0))] =
+        reinterpret_cast<const char*>(sqlite3_column_text(query, 1));
+  }
+  sqlite3_finalize(query);
+  sqlite3_close(db);
+  EXPECT_EQ(kinds, (std::map<std::string, std::string>{{"Gold", "integer"}, {"LevelGamePlay", "integer"}, {"Spaces", "text"}}));
 }
 
 TEST_F(SettingsStoreTest, FailedWriteIsLoggedAndKeptForThisRun) {

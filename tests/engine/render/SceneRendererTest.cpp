@@ -77,6 +77,8 @@ TEST_F(RenderTest, WorldSpritesAreShapesColouredFromTheirPathWithTheirLabel) {
   EXPECT_GT(labelPixels, 5) << "the label 'Cat_7' is written across the middle";
   EXPECT_EQ(SpriteLook::LabelOf("HeroPrefabs/Cat_7"), "Cat_7");
   EXPECT_EQ(SpriteLook::LabelOf("plain"), "plain");
+  EXPECT_EQ(SpriteLook::ColorOfSkin("red")->r, 0.9f);
+  EXPECT_FALSE(SpriteLook::ColorOfSkin("default"));
 }
 
 TEST_F(RenderTest, TheMainCameraMovesAndZoomsTheWorld) {
