@@ -62,6 +62,15 @@ bool ReadTeam(const std::string& text, std::vector<int>& team) {
   return true;
 }
 
+// "NAME@S": a button's object name and a time.
+bool ReadPress(const std::string& text, ScriptedTap& press) {
+  std::size_t at = text.rfind('@');
+  double s = 0;
+  if (at == std::string::npos || at == 0 || !ReadNumber(text.substr(at + 1), s) || s < 0.0) return false;
+  press = {0.f, 0.f, s, text.substr(0, at)};
+  return true;
+}
+
 }  // namespace
 
 AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
@@ -69,7 +78,7 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
   for (std::size_t i = 0; i < args.size() && options.error.empty(); ++i) {
     const std::string& arg = args[i];
     bool hasValue = i + 1 < args.size();
-    bool takesValue = arg == "--seconds" || arg == "--prefs" || arg == "--screenshot" || arg == "--tap" ||
+    bool takesValue = arg == "--seconds" || arg == "--prefs" || arg == "--screenshot" || arg == "--tap" || arg == "--press" ||
                       arg == "--battle" || arg == "--team" || arg == "--seed";
     if (takesValue && !hasValue) {
       options.error = arg + " needs a value";
@@ -95,6 +104,13 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
         options.error = "--tap takes X,Y@S (canvas coordinates at S seconds), not '" + args[i] + "'";
       } else {
         options.taps.push_back(tap);
+      }
+    } else if (arg == "--press" && hasValue) {
+      ScriptedTap press;
+      if (!ReadPress(args[++i], press)) {
+        options.error = "--press takes NAME@S (a button's name at S seconds), not '" + args[i] + "'";
+      } else {
+        options.taps.push_back(press);
       }
     } else if (arg == "--battle" && hasValue) {
       long long level = 0;
@@ -143,7 +159,7 @@ AppOptions AppOptions::FromCommandLine(int argc, const char* const* argv) {
 
 std::string AppOptions::Usage() {
   std::string usage =
-      "usage: cats [--headless] [--seconds S] [--screenshot FILE.png] [--tap X,Y@S ...]\n"
+      "usage: cats [--headless] [--seconds S] [--screenshot FILE.png] [--tap X,Y@S ...] [--press NAME@S ...]\n"
       "            [--prefs FILE] [--setting NAME=VALUE ...] [--verbose]\n"
       "            [--battle LEVEL [--team A,B,C] [--seed N]]\n"
       "  --headless            run without a window, game time in 1/60 s frames as fast as the machine\n"
@@ -152,6 +168,8 @@ std::string AppOptions::Usage() {
       "  --screenshot FILE     render the frame at S seconds with the software renderer into a PNG\n"
       "                        and exit (needs no display)\n"
       "  --tap X,Y@S           tap the canvas (1920 x 1080, y up) at X,Y at S seconds; repeatable\n"
+      "  --press NAME@S        tap the button named NAME at S seconds, as a player would; repeatable;\n"
+      "                        no such button then ends the run with status 3\n"
       "  --prefs FILE          keep the player's saved state in FILE (default: the player's data folder,\n"
       "                        $XDG_DATA_HOME/cats/settings.db or ~/.local/share/cats/settings.db)\n"
       "  --setting NAME=VALUE  a game setting (also CATS_NAME in the environment), NAME one of\n";

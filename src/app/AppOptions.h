@@ -5,18 +5,20 @@
 #include <string>
 #include <vector>
 
-// A tap given on the command line: canvas coordinates (1920 x 1080, y up) at a time in seconds.
+// A tap given on the command line at a time in seconds: canvas coordinates (1920 x 1080, y up),
+// or with `button` the centre of the top-most active button of that object name at that moment.
 struct ScriptedTap {
   float x = 0.f;
   float y = 0.f;
   double at = 0.0;
+  std::string button{};
 };
 
 struct AppOptions {
   bool headless = false;
   std::optional<double> seconds;  // run this long, then exit
   std::string screenshot;         // render the frame at `seconds` into this PNG, then exit
-  std::vector<ScriptedTap> taps;  // by time; taps of the same time in the order given
+  std::vector<ScriptedTap> taps;  // taps and presses by time; those of the same time in the order given
   std::string prefs;              // the settings-store file; empty: the player's data folder
   bool verbose = false;           // debug lines on the console too; error lines always show
   // Developer start straight into a battle: the level (1 to 60; 0 none), the team and the seed.

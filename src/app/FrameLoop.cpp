@@ -12,6 +12,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiInput.h"
 
 namespace {
 
@@ -34,31 +36,49 @@ engine::Vector2 MouseToCanvas(engine::RenderDevice& device, int x, int y) {
   return box.OutputToCanvas({x * sx, y * sy});
 }
 
+// Makes one scripted tap or press; false when the pressed button does not exist.
+bool MakeTap(Frontend& frontend, const ScriptedTap& tap) {
+  if (tap.button.empty()) {
+    frontend.Tap({tap.x, tap.y});
+    return true;
+  }
+  engine::Button* button = engine::UiInput::FindButton(tap.button);
+  if (!button) {
+    std::fprintf(stderr, "cats: --press %s: no such button on the screen at %.2f s\n", tap.button.c_str(), tap.at);
+    return false;
+  }
+  frontend.Tap(button->GetRect().Center());
+  return true;
+}
+
 }  // namespace
 
-void FrameLoop::RunFrames(const AppOptions& options, Frontend& frontend) {
+bool FrameLoop::RunFrames(const AppOptions& options, Frontend& frontend) {
   bool forever = !options.seconds;
   double seconds = options.seconds.value_or(0.0);
   engine::Engine& engine = engine::Engine::Get();
   std::size_t nextTap = 0;
   double t = 0.0;
   for (; !engine.IsQuitting() && (forever || t < seconds - kEpsilon); t += kHeadlessFrame) {
-    for (; TapDue(options, nextTap, t); ++nextTap) frontend.Tap({options.taps[nextTap].x, options.taps[nextTap].y});
+    for (; TapDue(options, nextTap, t); ++nextTap) {
+      if (!MakeTap(frontend, options.taps[nextTap])) return false;
+    }
     frontend.Advance(kHeadlessFrame);
     engine.Tick(kHeadlessFrame);
   }
   bool tapped = false;
   for (; TapDue(options, nextTap, t); ++nextTap, tapped = true) {
-    frontend.Tap({options.taps[nextTap].x, options.taps[nextTap].y});
+    if (!MakeTap(frontend, options.taps[nextTap])) return false;
   }
   if (tapped && !engine.IsQuitting()) engine.Tick(kHeadlessFrame);
+  return true;
 }
 
 int FrameLoop::RunHeadless(const AppOptions& options) {
   Frontend frontend(nullptr);
-  RunFrames(options, frontend);
+  bool pressed = RunFrames(options, frontend);
   engine::Application::Quit();
-  return 0;
+  return pressed ? 0 : kNoSuchButton;
 }
 
 int FrameLoop::RunScreenshot(const AppOptions& options) {
@@ -69,7 +89,10 @@ int FrameLoop::RunScreenshot(const AppOptions& options) {
     return 1;
   }
   Frontend frontend(device.get());
-  RunFrames(options, frontend);
+  if (!RunFrames(options, frontend)) {
+    engine::Application::Quit();
+    return kNoSuchButton;
+  }
   frontend.Draw();
   bool saved = device->SavePng(options.screenshot);
   engine::Application::Quit();
@@ -140,8 +163,12 @@ int FrameLoop::RunWindowed(const AppOptions& options) {
     float dt = std::min(static_cast<float>(now - last) / static_cast<float>(frequency), kLongestFrame);
     last = now;
     double elapsed = static_cast<double>(now - start) / static_cast<double>(frequency);
-    for (; TapDue(options, nextTap, elapsed); ++nextTap)
-      frontend.Tap({options.taps[nextTap].x, options.taps[nextTap].y});
+    for (; TapDue(options, nextTap, elapsed); ++nextTap) {
+      if (!MakeTap(frontend, options.taps[nextTap])) {
+        SDL_StopTextInput();
+        return kNoSuchButton;
+      }
+    }
     if (options.seconds && elapsed >= *options.seconds) {
       engine::Application::Quit();
       break;

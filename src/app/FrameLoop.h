@@ -11,12 +11,13 @@ class FrameLoop {
   static constexpr float kHeadlessFrame = 1.f / 60.f;
   static constexpr int kWindowWidth = 1280;
   static constexpr int kWindowHeight = 720;
+  static constexpr int kNoSuchButton = 3;  // exit status of a run whose --press found no button
 
   static int RunWindowed(const AppOptions& options);
   static int RunHeadless(const AppOptions& options);
   static int RunScreenshot(const AppOptions& options);
-  // Headless frames of 1/60 s for options.seconds (until quit without it). Scripted taps land
-  // before the first frame at or after their time; a tap due at the very end gets one more frame
-  // so that its effect is seen.
-  static void RunFrames(const AppOptions& options, Frontend& frontend);
+  // Headless frames of 1/60 s for options.seconds (until quit without it). Scripted taps and
+  // presses land before the first frame at or after their time; one due at the very end gets one
+  // more frame so that its effect is seen. False when a press found no such button.
+  static bool RunFrames(const AppOptions& options, Frontend& frontend);
 };

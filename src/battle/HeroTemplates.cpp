@@ -43,6 +43,7 @@ GameObject* BuildHero(int id, engine::Transform* parent, const HeroUnitFactory& 
   auto* body = root->AddComponent<engine::BoxCollider2D>();
   body->SetSize({0.8f, 1.6f});
   body->SetOffset({0.f, 0.8f});
+  body->SetReportsContacts(false);  // bodies only receive: bullets and skill objects handle the contacts
   GameObject* middle = GameObject::Create("midPos", root->GetTransform());
   middle->GetTransform()->SetLocalPosition({0.f, kMiddleHeight, 0.f});
   Bar("healthBarBack", root->GetTransform(), {0.15f, 0.1f, 0.1f, 0.8f});

@@ -35,4 +35,10 @@ inline constexpr std::string_view kFragmentRewardGamePlay = "FragmentRewardGameP
 inline constexpr std::string_view kFriendZone = "FriendZone";
 inline constexpr std::string_view kShopPvP = "Shop_PvP";
 
+// Keys of the services, not of the store: the rating flag (App) and the sign-in (accounts).
+inline constexpr std::string_view kRateUs = "RateUs";        // 1 once the player has rated
+inline constexpr std::string_view kTypeLogin = "typeLogin";  // 0 never signed in, 1 social login, 2 games service
+inline constexpr std::string_view kUserID = "userID";
+inline constexpr std::string_view kSignInUserName = "userName";  // the sign-in name, not the PvP "UserName"
+
 }  // namespace SaveKeys

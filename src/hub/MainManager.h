@@ -2,8 +2,10 @@
 // The hub controller. Only the hand-over fields and the calls the state store makes exist so far;
 // the hub's screens, red dots and routing are still to be written.
 #include <memory>
+#include <string_view>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/GameStatic.h"
 
 class MainManager : public engine::Behaviour {
@@ -21,4 +23,9 @@ class MainManager : public engine::Behaviour {
   void HideRedPointMission() {}
   void CheckRewardFriendZone() {}
   void ButtonOpenPanelSignReward() {}
+
+  // Loads the screen at `path` and places it stretched under `parent`, keeping earlier screens;
+  // returns it. A path with no screen writes one debug line and returns null. It uses no state of
+  // the hub scene, so the battle uses it after the hub has closed.
+  engine::GameObject* SpawnByResource_3(std::string_view path, engine::Transform* parent);
 };

@@ -146,6 +146,21 @@ TEST_F(FrontendTest, AScriptedTapOnTheButtonClicksItAndOneOnABlockingPanelDoesNo
   EXPECT_NEAR(clickedAt, 0.5, 1.5 / 60.0);
 }
 
+TEST_F(FrontendTest, AScriptedPressTapsTheNamedButtonAndAMissingOneEndsTheRun) {
+  Headless();
+  AppOptions options = AppOptions::Parse({"--press", "Button@0.3", "--seconds", "1"});
+  ASSERT_EQ(options.error, "");
+  EXPECT_TRUE(FrameLoop::RunFrames(options, *frontend));
+  EXPECT_EQ(clicks, 1);
+  AppOptions missing = AppOptions::Parse({"--press", "ButtonNowhere@0.2", "--seconds", "1"});
+  double before = engine::Engine::Get().time;
+  EXPECT_FALSE(FrameLoop::RunFrames(missing, *frontend));
+  EXPECT_LT(engine::Engine::Get().time - before, 0.3) << "the run ends at the press";
+  for (const char* bad : {"Button", "@1", "Button@", "Button@-1", "Button@soon"}) {
+    EXPECT_NE(AppOptions::Parse({"--press", bad}).error, "") << bad;
+  }
+}
+
 TEST_F(FrontendTest, AScriptedTapOnABlockingPanelAboveTheButtonDoesNotClickIt) {
   Headless();
   GameObject* overlay = GameObject::Create<engine::RectTransform>("Overlay");

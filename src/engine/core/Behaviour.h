@@ -12,6 +12,7 @@
 namespace engine {
 
 class Collider2D;
+struct SequenceRecord;
 
 class Behaviour : public Component {
  public:
@@ -37,7 +38,8 @@ class Behaviour : public Component {
 
   // Starts a sequence owned by this behaviour. Its first segment runs before this returns. The
   // sequence ends when it returns, when this object is destroyed or deactivated, or when stopped.
-  // On a destroyed or inactive behaviour nothing runs and an empty handle comes back.
+  // On a destroyed or inactive behaviour, or one whose object's destroy has begun (its OnDisable
+  // and OnDestroy), nothing runs and an empty handle comes back.
   CoroutineHandle StartCoroutine(Coroutine sequence);
   void StopCoroutine(CoroutineHandle handle);
   void StopAllCoroutines();
@@ -60,12 +62,18 @@ class Behaviour : public Component {
 
  private:
   friend class Engine;
+  friend class SequenceScheduler;
   const std::function<void()>* FindInvoke(std::string_view name) const;
 
   bool enabled = true;
   bool started = false;
   bool startQueued = false;
   bool enabledHookCalled = false;  // OnEnable ran and OnDisable has not yet
+  // This behaviour's sequences in start order, kept by the scheduler so that stopping them all
+  // looks at these alone.
+  SequenceRecord* firstSequence = nullptr;
+  SequenceRecord* lastSequence = nullptr;
+  int timedCallCount = 0;  // pending timed calls; with none, cancelling them looks at nothing
   std::vector<std::pair<std::string, std::function<void()>>> invokes;
 };
 

@@ -20,9 +20,6 @@ std::map<std::string, std::function<void()>, std::less<>>& SceneBuilders() {
   return builders;
 }
 
-// Waits on float frame times: a wait of 1 s over 60 frames of 1/60 s must end on the 60th frame.
-constexpr double kTimeEpsilon = 1e-6;
-
 }  // namespace
 
 Engine& Engine::Get() {
@@ -43,11 +40,10 @@ Engine::~Engine() { Shutdown(); }
 
 void Engine::Shutdown() {
   // Sequences first: their locals may call into systems (a web awaiter cancels its request).
-  for (auto& sequence : sequences) {
-    if (!sequence->dead && sequence->handle) sequence->handle.destroy();
-    sequence->dead = true;
+  sequences.Clear();
+  for (TimedCall& call : timedCalls) {
+    if (!call.dead) EndTimedCall(call);  // an owner kept by a strong static outlives the engine
   }
-  sequences.clear();
   timedCalls.clear();
   for (auto& object : objects) {
     object->destroyed = true;
@@ -92,7 +88,7 @@ void Engine::Tick(float dt) {
   }
   RunPhase(FramePhase::Animations);
   RunPhase(FramePhase::Web);
-  RunSequences();
+  sequences.Run();
   RunTimedCalls();
   for (std::size_t i = 0, n = behaviours.size(); i < n; ++i) {
     Behaviour* b = behaviours[i];
@@ -377,7 +373,14 @@ void Engine::Compact() {
   std::erase_if(pendingAwake, [](Component* c) { return c->IsDestroyed(); });
   for (auto& object : objects) {
     if (!object->destroyed) continue;
-    for (auto& c : object->components) c->owner = nullptr;
+    for (auto& c : object->components) {
+      // Work started on a component added after the destroy must not outlive its owner.
+      if (auto* b = c->AsBehaviour()) {
+        if (b->firstSequence) StopSequencesOf(b);
+        if (b->timedCallCount > 0) CancelTimedCalls(b, std::nullopt);
+      }
+      c->owner = nullptr;
+    }
     object->transform->parent = nullptr;
     object->transform->children.clear();
   }
@@ -432,126 +435,22 @@ void Engine::QuitApplication() {
 // ---- sequences ----
 
 CoroutineHandle Engine::StartSequence(Behaviour* owner, Coroutine sequence) {
-  if (!owner || owner->IsDestroyed() || !owner->owner || !owner->owner->ActiveInHierarchy()) {
-    Log::Error("engine: a sequence cannot start on a destroyed or inactive object");
+  // Once an object's destroy has begun, its hooks may run but no sequence of it does: one started
+  // by another dying object's OnDestroy would otherwise run after its own OnDestroy.
+  if (!owner || owner->IsDestroyed() || !owner->owner || owner->owner->destroyQueued ||
+      !owner->owner->ActiveInHierarchy()) {
+    Log::Error("engine: a sequence cannot start on a destroyed, dying or inactive object");
     return {};
   }
   Coroutine::Handle handle = sequence.Release();
   if (!handle) return {};
-  auto record = std::make_unique<Sequence>();
-  record->id = nextSequenceId++;
-  record->handle = handle;
-  record->owner = owner;
-  Sequence* raw = record.get();
-  sequences.push_back(std::move(record));
-  CoroutineHandle result{raw->id};
-  ResumeSequence(raw);
-  return result;
+  return sequences.Start(owner, handle);
 }
 
-void Engine::ResumeSequence(Sequence* s) {
-  s->running = true;
-  s->handle.resume();
-  s->running = false;
-  if (s->handle.done() || s->stopRequested) {
-    s->handle.destroy();
-    s->dead = true;
-    // A parent awaiting this sequence goes on in the same frame, as if the child's steps were its own.
-    std::uint64_t finished = s->id;
-    for (std::size_t i = 0; i < sequences.size(); ++i) {
-      Sequence* waiter = sequences[i].get();
-      if (waiter->dead || waiter->running) continue;
-      WaitState& wait = waiter->handle.promise().wait;
-      if (wait.kind == WaitKind::Sequence && wait.sequence == finished && wait.frame < frameCount) {
-        wait.kind = WaitKind::Ready;
-        ResumeSequence(waiter);
-      }
-    }
-  }
-}
-
-void Engine::StopSequence(CoroutineHandle handle) {
-  if (!handle) return;
-  for (auto& s : sequences) {
-    if (s->id != handle.id || s->dead) continue;
-    if (s->running) {
-      s->stopRequested = true;
-    } else {
-      s->dead = true;
-      s->handle.destroy();
-    }
-    return;
-  }
-}
-
-void Engine::StopSequencesOf(const Behaviour* owner) {
-  for (std::size_t i = 0; i < sequences.size(); ++i) {
-    Sequence* s = sequences[i].get();
-    if (s->owner != owner || s->dead) continue;
-    if (s->running) {
-      s->stopRequested = true;
-    } else {
-      s->dead = true;
-      s->handle.destroy();  // may run awaiter destructors; they must not start sequences
-    }
-  }
-}
-
-bool Engine::IsSequenceRunning(CoroutineHandle handle) const {
-  if (!handle) return false;
-  for (const auto& s : sequences) {
-    if (s->id == handle.id) return !s->dead && !s->stopRequested;
-  }
-  return false;
-}
-
-std::size_t Engine::RunningSequenceCount() const {
-  std::size_t n = 0;
-  for (const auto& s : sequences) n += s->dead ? 0 : 1;
-  return n;
-}
-
-bool Engine::SequenceReady(const Sequence& s) const {
-  const WaitState& wait = s.handle.promise().wait;
-  if (wait.frame >= frameCount) return false;
-  switch (wait.kind) {
-    case WaitKind::Ready:
-    case WaitKind::NextFrame:
-      return true;
-    case WaitKind::ScaledTime:
-      return time + kTimeEpsilon >= wait.until;
-    case WaitKind::RealTime:
-      return unscaledTime + kTimeEpsilon >= wait.until;
-    case WaitKind::Until:
-      return !wait.predicate || wait.predicate();
-    case WaitKind::Sequence:
-      return !IsSequenceRunning(CoroutineHandle{wait.sequence});
-  }
-  return true;
-}
-
-void Engine::RunSequences() {
-  for (std::size_t i = 0, n = sequences.size(); i < n; ++i) {
-    Sequence* s = sequences[i].get();
-    if (s->dead || s->running) continue;
-    // Marked running while its predicate runs: a predicate that ends this very sequence must not
-    // free itself in the middle of the call.
-    s->running = true;
-    bool ready = SequenceReady(*s);
-    s->running = false;
-    if (s->stopRequested) {
-      s->handle.destroy();
-      s->dead = true;
-      continue;
-    }
-    if (!ready) continue;
-    WaitState& wait = s->handle.promise().wait;
-    wait.kind = WaitKind::Ready;
-    wait.predicate = nullptr;
-    ResumeSequence(s);
-  }
-  std::erase_if(sequences, [](const std::unique_ptr<Sequence>& s) { return s->dead; });
-}
+void Engine::StopSequence(CoroutineHandle handle) { sequences.Stop(handle); }
+void Engine::StopSequencesOf(Behaviour* owner) { sequences.StopAllOf(owner); }
+bool Engine::IsSequenceRunning(CoroutineHandle handle) const { return sequences.IsRunning(handle); }
+std::size_t Engine::RunningSequenceCount() const { return sequences.RunningCount(); }
 
 void BeginWait(Coroutine::Handle handle, WaitState wait) {
   wait.frame = Engine::Get().frameCount;
@@ -583,18 +482,26 @@ void SequenceAwaiter::await_suspend(Coroutine::Handle handle) const {
 // ---- timed calls ----
 
 void Engine::AddTimedCall(Behaviour* owner, std::string_view name, float delay, float period) {
+  ++owner->timedCallCount;
   timedCalls.push_back(TimedCall{owner, std::string(name), time + std::max(0.f, delay),
                                  period < 0.f ? -1.0 : std::max(1e-3, static_cast<double>(period)), frameCount,
                                  false});
 }
 
+void Engine::EndTimedCall(TimedCall& call) {
+  call.dead = true;
+  --call.owner->timedCallCount;
+}
+
 void Engine::CancelTimedCalls(const Behaviour* owner, std::optional<std::string_view> name) {
+  if (owner->timedCallCount == 0) return;  // the common case for a dying behaviour
   for (auto& call : timedCalls) {
-    if (call.owner == owner && (!name || call.name == *name)) call.dead = true;
+    if (!call.dead && call.owner == owner && (!name || call.name == *name)) EndTimedCall(call);
   }
 }
 
 bool Engine::HasTimedCall(const Behaviour* owner, std::string_view name) const {
+  if (owner->timedCallCount == 0) return false;
   for (const auto& call : timedCalls) {
     if (!call.dead && call.owner == owner && call.name == name) return true;
   }
@@ -607,7 +514,7 @@ void Engine::RunTimedCalls() {
     if (call.dead || call.frame >= frameCount || time + kTimeEpsilon < call.due) continue;
     const std::function<void()>* bound = call.owner->FindInvoke(call.name);
     if (call.period < 0.0) {
-      call.dead = true;
+      EndTimedCall(call);
     } else {
       call.due += call.period;
     }

@@ -23,6 +23,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SequenceScheduler.h"
 
 namespace engine {
 
@@ -39,6 +40,9 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
 
   void Tick(float dt);
+
+  // Waits on float frame times: a wait of 1 s over 60 frames of 1/60 s must end on the 60th frame.
+  static constexpr double kTimeEpsilon = 1e-6;
 
   // Time (see Time.h for the game-facing accessors).
   float deltaTime = 0.f;
@@ -113,7 +117,7 @@ class Engine {
   // Sequences and timed calls (Behaviour forwards here).
   CoroutineHandle StartSequence(Behaviour* owner, Coroutine sequence);
   void StopSequence(CoroutineHandle handle);
-  void StopSequencesOf(const Behaviour* owner);
+  void StopSequencesOf(Behaviour* owner);
   bool IsSequenceRunning(CoroutineHandle handle) const;
   std::size_t RunningSequenceCount() const;
   void AddTimedCall(Behaviour* owner, std::string_view name, float delay, float period);
@@ -124,14 +128,6 @@ class Engine {
   friend class GameObject;
   friend class Behaviour;
 
-  struct Sequence {
-    std::uint64_t id = 0;
-    Coroutine::Handle handle;
-    Behaviour* owner = nullptr;
-    bool running = false;
-    bool stopRequested = false;
-    bool dead = false;
-  };
   struct TimedCall {
     Behaviour* owner = nullptr;
     std::string name;
@@ -156,10 +152,8 @@ class Engine {
   void RefreshActive(GameObject* object, bool parentActive);
   void OnEnabledChanged(Behaviour* behaviour);
   void RunStarts();
-  void RunSequences();
   void RunTimedCalls();
-  void ResumeSequence(Sequence* sequence);
-  bool SequenceReady(const Sequence& sequence) const;
+  void EndTimedCall(TimedCall& call);
   void EndOfFrame();
   void DestroyNow(GameObject* object);
   void DestroyComponentNow(Component* component);
@@ -173,13 +167,12 @@ class Engine {
   std::vector<PendingDestroy> destroyQueue;
   std::vector<Ref<Component>> componentDestroyQueue;
   std::vector<std::shared_ptr<Component>> orphans;  // destroyed components kept until compaction
-  std::vector<std::unique_ptr<Sequence>> sequences;
+  SequenceScheduler sequences{*this};
   std::vector<TimedCall> timedCalls;
   std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems;
   std::array<std::vector<EngineSystem*>, kFramePhaseCount> phaseSystems;
   std::optional<std::string> pendingScene;
   std::string activeScene;
-  std::uint64_t nextSequenceId = 1;
   int creationDepth = 0;
   bool anyDestroyed = false;
   bool quitting = false;

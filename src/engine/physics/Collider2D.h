@@ -31,6 +31,13 @@ class Collider2D : public Behaviour {
   Vector2 Offset() const { return offset; }
   void SetOffset(Vector2 value) { offset = value; }
 
+  // Whether this collider's contacts are worth tracking (default yes). A pair is tracked when at
+  // least one side reports; then both objects hear of it as usual. Bodies that only stand in a
+  // crowd (a unit's body, touched by bullets and skills) switch it off, so that the crowd's own
+  // overlaps cost nothing.
+  bool ReportsContacts() const { return reportsContacts; }
+  void SetReportsContacts(bool value) { reportsContacts = value; }
+
   virtual ColliderShape WorldShape() const = 0;
   Rect Bounds() const { return WorldShape().Bounds(); }
   bool Overlaps(const Collider2D& other) const { return ColliderShape::Overlap(WorldShape(), other.WorldShape()); }
@@ -50,6 +57,7 @@ class Collider2D : public Behaviour {
  private:
   friend class TriggerSystem;
   Vector2 offset;
+  bool reportsContacts = true;
   std::uint32_t id = 0;  // registration number, orders contacts
   int slot = -1;         // place in the TriggerSystem while taking part
 };

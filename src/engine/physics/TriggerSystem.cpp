@@ -24,25 +24,46 @@ void TriggerSystem::Add(Collider2D* collider) {
 
 void TriggerSystem::Remove(Collider2D* collider) {
   if (collider->slot < 0) return;
-  colliders[collider->slot] = nullptr;
+  const std::size_t slot = static_cast<std::size_t>(collider->slot);
+  // `contacts` is ordered by key (older id, newer id): the contacts where this collider is the
+  // older side form one run; those where it is the newer side are listed by slot, once per frame
+  // for all removals of that frame. So a crowd that leaves at once (a scene change, a wave
+  // destroyed together) costs its contacts, not a search of every collider for each one leaving.
+  // By index and without resizing: an exit handler may remove (and add) further colliders, and
+  // even re-add this one under a new id.
+  if (!newerIndexed) IndexByNewer();
+  colliders[slot] = nullptr;
   collider->slot = -1;
   --count;
-  // `contacts` is ordered by key (older id, newer id): the contacts where this collider is the
-  // older side form one run, and each older collider has at most one with it. Looking them up
-  // keeps a crowd that leaves at once (a scene change, a wave destroyed together) from costing
-  // the cube of its size. By index and without resizing: an exit handler may remove (and add)
-  // further colliders, and even re-add this one under a new id.
   const std::uint32_t id = collider->id;
   for (std::size_t i = FirstContact(Key(id, 0)); i < contacts.size() && contacts[i].key >> 32 == id; ++i) {
     EndContact(i, collider);
   }
-  for (std::size_t n = 0; n < colliders.size(); ++n) {
-    const Collider2D* older = colliders[n];
-    if (!older || older->id >= id) continue;
-    std::uint64_t key = Key(older->id, id);
-    std::size_t i = FirstContact(key);
-    if (i < contacts.size() && contacts[i].key == key) EndContact(i, collider);
+  if (slot + 1 >= newerStart.size()) return;  // added after the index: no contacts yet
+  for (std::size_t n = newerStart[slot]; n < newerStart[slot + 1]; ++n) EndContact(newerContacts[n], collider);
+}
+
+void TriggerSystem::IndexByNewer() {
+  // A counting sort of the live contacts by their newer side's slot; within a slot they stay in
+  // key order, so exits go out by the older side's registration.
+  newerStart.assign(colliders.size() + 1, 0);
+  std::size_t live = 0;
+  for (const Contact& c : contacts) {
+    if (c.dead || c.b->slot < 0) continue;
+    ++newerStart[static_cast<std::size_t>(c.b->slot) + 1];
+    ++live;
   }
+  for (std::size_t s = 1; s < newerStart.size(); ++s) newerStart[s] += newerStart[s - 1];
+  newerContacts.resize(live);
+  // Each slot's start moves to its end while filling, then back by one slot.
+  for (std::size_t i = 0; i < contacts.size(); ++i) {
+    const Contact& c = contacts[i];
+    if (c.dead || c.b->slot < 0) continue;
+    newerContacts[newerStart[static_cast<std::size_t>(c.b->slot)]++] = i;
+  }
+  for (std::size_t s = newerStart.size() - 1; s > 0; --s) newerStart[s] = newerStart[s - 1];
+  newerStart[0] = 0;
+  newerIndexed = true;
 }
 
 std::size_t TriggerSystem::FirstContact(std::uint64_t key) const {
@@ -68,6 +89,7 @@ std::size_t TriggerSystem::ContactCount() const {
 }
 
 void TriggerSystem::Step(FramePhase /*phase*/) {
+  newerIndexed = false;  // the slots and contacts change below; handlers may remove in Dispatch
   // Colliders and contacts that left since the last step; their exits went out when they left.
   std::size_t kept = 0;
   for (Collider2D* c : colliders) {
@@ -82,6 +104,7 @@ void TriggerSystem::Step(FramePhase /*phase*/) {
   Merge();
   Dispatch();
   std::erase_if(contacts, [](const Contact& c) { return c.dead; });
+  newerIndexed = false;  // an index built by a handler's removal is out of date now
 }
 
 // Sort and sweep on x: after sorting by left edge, each box only meets the ones that start
@@ -93,6 +116,7 @@ void TriggerSystem::FindOverlaps() {
     proxy.collider = c;
     proxy.shape = c->WorldShape();
     proxy.bounds = proxy.shape.Bounds();
+    proxy.reports = c->reportsContacts;
     proxies.push_back(proxy);
   }
   std::sort(proxies.begin(), proxies.end(), [](const Proxy& p, const Proxy& q) {
@@ -105,6 +129,7 @@ void TriggerSystem::FindOverlaps() {
     float right = p.bounds.x + p.bounds.width;
     for (std::size_t j = i + 1; j < proxies.size() && proxies[j].bounds.x < right; ++j) {
       const Proxy& q = proxies[j];
+      if (!p.reports && !q.reports) continue;  // nobody listens: a clump of unit bodies
       if (q.bounds.y >= p.bounds.y + p.bounds.height || p.bounds.y >= q.bounds.y + q.bounds.height) continue;
       if (p.collider->GetGameObject() == q.collider->GetGameObject()) continue;
       if (!ColliderShape::Overlap(p.shape, q.shape)) continue;

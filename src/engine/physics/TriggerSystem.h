@@ -8,6 +8,9 @@
 //   other side's collider), enabled or not, so a script can switch itself on when touched.
 //   Contacts come in a fixed order: by the registration of the older collider, then the newer.
 // - Colliders on the same object never touch each other.
+// - Only pairs in which at least one side reports contacts (Collider2D::ReportsContacts) are
+//   tracked; two silent colliders that overlap make no contact. Switching the flag counts as the
+//   pair leaving or arriving: exit or enter at the next step.
 // - A collider that is disabled, or whose object is deactivated or destroyed, while overlapping
 //   reports an exit at once to the other side (when that side had heard of the contact); its own
 //   side hears nothing more. Handlers may so disable colliders, deactivate and destroy objects in
@@ -34,7 +37,7 @@ class TriggerSystem final : public EngineSystem {
   void Remove(Collider2D* collider);
 
   std::size_t ColliderCount() const { return count; }
-  // Overlaps known now (entered and not yet exited).
+  // Tracked overlaps known now (entered and not yet exited).
   std::size_t ContactCount() const;
 
  private:
@@ -43,6 +46,7 @@ class TriggerSystem final : public EngineSystem {
     Rect bounds;
     Collider2D* collider = nullptr;
     ColliderShape shape;
+    bool reports = true;
   };
   struct Contact {
     std::uint64_t key = 0;
@@ -60,6 +64,8 @@ class TriggerSystem final : public EngineSystem {
 
   // The first contact whose key is not below `key`.
   std::size_t FirstContact(std::uint64_t key) const;
+  // Lists the live contacts by the slot of their newer side (for Remove).
+  void IndexByNewer();
   // Ends a live contact of `leaving` and tells the other side when it had heard of it.
   void EndContact(std::size_t index, Collider2D* leaving);
   void FindOverlaps();
@@ -74,6 +80,11 @@ class TriggerSystem final : public EngineSystem {
   std::vector<Contact> contacts;  // by key
   std::vector<Contact> found;
   std::vector<Pending> pending;
+  // Live contacts by their newer side: those of slot s are newerContacts[newerStart[s] ..
+  // newerStart[s + 1]). Built by the first removal after `contacts` or the slots change.
+  std::vector<std::size_t> newerStart;
+  std::vector<std::size_t> newerContacts;
+  bool newerIndexed = false;
   std::uint32_t nextId = 1;
   std::size_t count = 0;
 };

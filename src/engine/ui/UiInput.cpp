@@ -1,5 +1,6 @@
 #include "engine/ui/UiInput.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/BlockingPanel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -71,6 +72,17 @@ ScrollView* UiInput::Scroll(Vector2 point, Vector2 delta) {
       scroll->ScrollBy(delta);
       return scroll;
     }
+  }
+  return nullptr;
+}
+
+Button* UiInput::FindButton(std::string_view objectName) {
+  UiDrawList list;
+  list.Build();
+  const auto& entries = list.Entries();
+  for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+    auto* button = dynamic_cast<Button*>(it->element);
+    if (button && button->IsActiveAndEnabled() && button->GetGameObject()->Name() == objectName) return button;
   }
   return nullptr;
 }

@@ -3,10 +3,13 @@
 // (1920 x 1080, y up from the bottom-left). A tap goes to the top-most interactable button or input
 // field under the point, in the order of UiDrawList, unless a blocking panel above it takes it;
 // images, texts and non-interactable buttons let it through. Main thread, between frames.
+#include <string_view>
+
 #include "engine/core/Math.h"
 
 namespace engine {
 
+class Button;
 class InputField;
 class ScrollView;
 class UiElement;
@@ -22,6 +25,9 @@ class UiInput {
   // Scrolls the top-most scroll view under `point` by `delta` (see ScrollView::ScrollBy) unless a
   // blocking panel above it is in the way. Returns it, or nullptr.
   static ScrollView* Scroll(Vector2 point, Vector2 delta);
+  // The top-most active and enabled button whose object is named `objectName`, or nullptr; for
+  // scripted runs, which then tap at its centre as a player would.
+  static Button* FindButton(std::string_view objectName);
   // The input field being typed into, or nullptr.
   static InputField* FocusedField();
 };

@@ -26,12 +26,14 @@ class Chaos;
 struct Storm {
   std::mt19937 random;
   std::vector<Ref<GameObject>> objects;
-  std::vector<Ref<Chaos>> destroyedBehaviours;  // OnDestroy ran: must read null after the frame
-  int depth = 0;                                // nesting of operations run from hooks
+  std::vector<Ref<Chaos>> destroyedBehaviours;   // OnDestroy ran: must read null after the frame
+  std::vector<engine::CoroutineHandle> handles;  // sequences started, running or long over
+  int depth = 0;                                 // nesting of operations run from hooks
   int updateBeforeStart = 0;
   int updateWhileOff = 0;
   int awakeWhileInactive = 0;
   int hooksAfterDestroy = 0;
+  int resumedBeforeAwaitedEnded = 0;
   int operations = 0;
 
   int Roll(int below) { return std::uniform_int_distribution<int>(0, below - 1)(random); }
@@ -42,6 +44,13 @@ struct Storm {
     return objects[static_cast<std::size_t>(Roll(static_cast<int>(objects.size())))].Get();
   }
   Chaos* PickBehaviour();
+  // Mostly a recent one, which may still run; now and then one long over.
+  engine::CoroutineHandle PickHandle() {
+    if (handles.empty()) return {};
+    int size = static_cast<int>(handles.size());
+    int from = Chance(80) ? std::max(0, size - 8) : 0;
+    return handles[static_cast<std::size_t>(from + Roll(size - from))];
+  }
   void Operate();
 };
 
@@ -78,7 +87,7 @@ class Chaos : public engine::Behaviour {
 
   Coroutine Run(int steps) {
     for (int i = 0; i < steps; ++i) {
-      switch (storm->Roll(4)) {
+      switch (storm->Roll(5)) {
         case 0:
           co_await engine::NextFrame{};
           break;
@@ -91,9 +100,19 @@ class Chaos : public engine::Behaviour {
             return storm->Chance(50);
           });
           break;
-        default:
-          co_await StartCoroutine(Run(storm->Roll(3)));
+        case 3: {
+          engine::CoroutineHandle child = StartCoroutine(Run(storm->Roll(3)));
+          storm->handles.push_back(child);
+          co_await child;
           break;
+        }
+        default: {
+          // Any sequence, on any object, perhaps ended long ago.
+          engine::CoroutineHandle awaited = storm->PickHandle();
+          co_await awaited;
+          if (Engine::Get().IsSequenceRunning(awaited)) ++storm->resumedBeforeAwaitedEnded;
+          break;
+        }
       }
       CheckAlive();
       if (storm->Chance(60)) storm->Operate();
@@ -165,7 +184,7 @@ void Storm::Operate() {
       }
       break;
     case 4:
-      if (Chaos* b = PickBehaviour()) b->StartCoroutine(b->Run(1 + Roll(4)));
+      if (Chaos* b = PickBehaviour()) handles.push_back(b->StartCoroutine(b->Run(1 + Roll(4))));
       break;
     case 5:
       if (Chaos* b = PickBehaviour()) {
@@ -178,10 +197,12 @@ void Storm::Operate() {
       break;
     case 6:
       if (Chaos* b = PickBehaviour()) {
-        if (Chance(50)) {
+        if (Chance(40)) {
           b->CancelInvoke("Act");
-        } else {
+        } else if (Chance(50)) {
           b->StopAllCoroutines();
+        } else {
+          b->StopCoroutine(PickHandle());  // a handle of any object's sequence
         }
       }
       break;
@@ -261,12 +282,16 @@ TEST_F(EngineStressTest, ASeededStormOfCallsFromHooksKeepsTheEngineConsistent) {
         }
       }
       for (const Ref<Chaos>& ref : local.destroyedBehaviours) ASSERT_FALSE(ref) << "frame " << frame;
+      std::size_t running = 0;
+      for (engine::CoroutineHandle handle : local.handles) running += Engine::Get().IsSequenceRunning(handle) ? 1 : 0;
+      ASSERT_EQ(running, Engine::Get().RunningSequenceCount()) << "frame " << frame;
       local.destroyedBehaviours.clear();
     }
     EXPECT_EQ(local.updateBeforeStart, 0);
     EXPECT_EQ(local.updateWhileOff, 0);
     EXPECT_EQ(local.awakeWhileInactive, 0);
     EXPECT_EQ(local.hooksAfterDestroy, 0);
+    EXPECT_EQ(local.resumedBeforeAwaitedEnded, 0);
     EXPECT_GT(local.operations, 500);
     Engine::Reset();
     storm = nullptr;

@@ -1,8 +1,8 @@
 // A seeded battle-like storm: units with a skeleton and a trigger collider whose contact, event
-// and completion handlers destroy, deactivate, spawn, move and reparent units, switch colliders,
-// change tags and animations. The sanitizer build catches memory faults; the checks here are
-// that no handler reaches a behaviour after its OnDestroy, and that everything is let go at the
-// end.
+// and completion handlers destroy, deactivate, spawn, move and reparent units, switch colliders
+// and their reporting of contacts, change tags and animations. The sanitizer build catches memory
+// faults; the checks here are that no handler reaches a behaviour after its OnDestroy, and that
+// everything is let go at the end.
 #include <memory>
 #include <random>
 #include <string>
@@ -88,11 +88,17 @@ GameObject* Storm::Spawn(engine::Vector3 at) {
   skeleton->SetSkeletonData(rig);
   skeleton->Initialize();
   object->AddComponent<Unit>();
+  Collider2D* collider;
   if (Roll(2) == 0) {
-    object->AddComponent<engine::BoxCollider2D>()->SetSize({0.8f, 1.2f});
+    auto* box = object->AddComponent<engine::BoxCollider2D>();
+    box->SetSize({0.8f, 1.2f});
+    collider = box;
   } else {
-    object->AddComponent<engine::CircleCollider2D>()->SetRadius(0.5f);
+    auto* circle = object->AddComponent<engine::CircleCollider2D>();
+    circle->SetRadius(0.5f);
+    collider = circle;
   }
+  collider->SetReportsContacts(Roll(3) != 0);  // a third are silent bodies
   units.emplace_back(object);
   return object;
 }
@@ -102,7 +108,7 @@ void Storm::Act(Unit* self, GameObject* other) {
   if (!me) return;
   auto* skeleton = me->GetComponent<SkeletonAnimation>();
   static const char* const kAnimations[] = {"stand", "attack", "tick", "two"};
-  switch (Roll(14)) {
+  switch (Roll(15)) {
     case 0:
       if (other) engine::Destroy(other);
       break;
@@ -149,6 +155,9 @@ void Storm::Act(Unit* self, GameObject* other) {
       break;
     case 13:
       me->GetTransform()->SetLocalScale(Roll(2) == 0 ? engine::Vector3{0.f, 0.f, 1.f} : engine::Vector3{1.f, 1.f, 1.f});
+      break;
+    case 14:
+      if (auto* collider = me->GetComponent<Collider2D>()) collider->SetReportsContacts(!collider->ReportsContacts());
       break;
   }
 }

@@ -330,6 +330,69 @@ TEST_F(TriggerTest, AContactEndedByAnEarlierScriptOfTheObjectReachesNoLaterScrip
   }
 }
 
+TEST_F(TriggerTest, APairIsTrackedWhenEitherSideReportsContacts) {
+  // b comes into a and leaves again. b's object carries a second script, so that a silent side
+  // is seen to tell every behaviour of its object all the same.
+  struct Case {
+    bool aReports;
+    bool bReports;
+    bool tracked;
+  };
+  const Case cases[] = {
+      {true, true, true},
+      {true, false, true},
+      {false, true, true},
+      {false, false, false},
+  };
+  for (const Case& c : cases) {
+    engine::Engine::Reset();
+    journal.clear();
+    std::string label =
+        std::string("a ") + (c.aReports ? "reports" : "silent") + ", b " + (c.bReports ? "reports" : "silent");
+    BoxCollider2D* a = Box("a", {0.f, 0.f, 0.f});
+    BoxCollider2D* b = Box("b", {5.f, 0.f, 0.f});
+    Watch(b->GetGameObject());
+    a->SetReportsContacts(c.aReports);
+    b->SetReportsContacts(c.bReports);
+    RunFrames(1);
+    Move(b, {0.5f, 0.f, 0.f});
+    RunFrames(1);
+    auto& system = engine::Engine::Get().System<engine::TriggerSystem>();
+    if (!c.tracked) {
+      RunFrames(2);
+      Move(b, {5.f, 0.f, 0.f});
+      RunFrames(2);
+      EXPECT_TRUE(Take().empty()) << label;
+      EXPECT_EQ(system.ContactCount(), 0u) << label;
+      continue;
+    }
+    EXPECT_EQ(Take(), (Lines{"a enter b/Tagb", "b enter a/Taga", "b enter a/Taga"})) << label;
+    EXPECT_EQ(system.ContactCount(), 1u) << label;
+    RunFrames(2);
+    EXPECT_TRUE(Take().empty()) << label << ": once per entry";
+    Move(b, {5.f, 0.f, 0.f});
+    RunFrames(1);
+    EXPECT_EQ(Take(), (Lines{"a exit b/Tagb", "b exit a/Taga", "b exit a/Taga"})) << label;
+  }
+}
+
+TEST_F(TriggerTest, SilencingTheLastReportingSideOfAContactEndsItAtTheNextStep) {
+  BoxCollider2D* a = Box("a", {0.f, 0.f, 0.f});
+  BoxCollider2D* b = Box("b", {0.5f, 0.f, 0.f});
+  b->SetReportsContacts(false);
+  RunFrames(1);
+  EXPECT_EQ(Take(), (Lines{"a enter b/Tagb", "b enter a/Taga"}));
+  a->SetReportsContacts(false);
+  EXPECT_TRUE(journal.empty()) << "nothing until the step";
+  RunFrames(1);
+  EXPECT_EQ(Take(), (Lines{"a exit b/Tagb", "b exit a/Taga"}));
+  RunFrames(2);
+  EXPECT_TRUE(Take().empty());
+  b->SetReportsContacts(true);
+  RunFrames(1);
+  EXPECT_EQ(Take(), (Lines{"a enter b/Tagb", "b enter a/Taga"})) << "reporting again is a new entry";
+}
+
 TEST_F(TriggerTest, ContactsGoToEveryBehaviourOfTheObjectEvenDisabledOnes) {
   Box("a", {0.f, 0.f, 0.f});
   BoxCollider2D* b = Box("b", {0.5f, 0.f, 0.f});
@@ -378,6 +441,59 @@ TEST_F(TriggerTest, TheSweepFindsExactlyWhatAPairwiseCheckFinds) {
     ASSERT_EQ(system.ContactCount(), expected) << "frame " << frame;
   }
   EXPECT_EQ(system.ColliderCount(), 160u);
+}
+
+TEST_F(TriggerTest, HalfACrowdLeavingInOneFrameTellsEachPartnerStillThereOnce) {
+  // 120 colliders scattered over a small field; half of them leave in a shuffled order, some come
+  // back in the same frame and leave again. Every one still there hears exactly one exit for each
+  // partner that left, whichever of the two registered first, and no leaver hears anything. The
+  // frame before, one of them switched itself off in the middle of the step.
+  std::vector<BoxCollider2D*> all;
+  for (int i = 0; i < 120; ++i) {
+    all.push_back(Box("o" + std::to_string(i),
+                      {engine::Random::RangeFloat(-4.f, 4.f), engine::Random::RangeFloat(-1.f, 1.f), 0.f}));
+  }
+  all[0]->GetGameObject()->GetComponent<ContactLog>()->onEnter = [&](Collider2D*) { all[0]->SetEnabled(false); };
+  RunFrames(1);
+  ASSERT_FALSE(Take().empty());
+  std::vector<bool> gone(all.size(), false);
+  std::vector<bool> leaves(all.size(), false);
+  gone[0] = leaves[0] = true;
+  std::vector<std::size_t> order;
+  for (std::size_t i = 1; i < all.size(); ++i) order.push_back(i);
+  for (std::size_t i = order.size() - 1; i > 0; --i) {
+    std::swap(order[i], order[static_cast<std::size_t>(engine::Random::RangeInt(0, static_cast<int>(i) + 1))]);
+  }
+  order.resize(all.size() / 2);
+  for (std::size_t leaver : order) leaves[leaver] = true;
+  Lines expected;
+  for (std::size_t n = 0; n < order.size(); ++n) {
+    BoxCollider2D* leaver = all[order[n]];
+    gone[order[n]] = true;
+    for (std::size_t k = 0; k < all.size(); ++k) {
+      if (gone[k] || !leaver->Overlaps(*all[k])) continue;
+      expected.push_back(all[k]->GetGameObject()->Name() + " exit " + leaver->GetGameObject()->Name() + "/" +
+                         leaver->Tag());
+    }
+    if (n % 5 == 0) {
+      // Back under a new registration, still overlapping, and gone again before the next step:
+      // nobody had heard of it the second time.
+      leaver->SetEnabled(false);
+      leaver->SetEnabled(true);
+    }
+    leaver->GetGameObject()->SetActive(false);
+  }
+  Lines heard = Take();
+  std::sort(heard.begin(), heard.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(heard, expected);
+  RunFrames(1);
+  EXPECT_TRUE(Take().empty()) << "the next step has nothing more to say";
+  std::size_t staying = 0;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    for (std::size_t j = i + 1; j < all.size(); ++j) staying += !leaves[i] && !leaves[j] && all[i]->Overlaps(*all[j]);
+  }
+  EXPECT_EQ(engine::Engine::Get().System<engine::TriggerSystem>().ContactCount(), staying);
 }
 
 // Counts what it hears, cheaply, so that the crowd below measures the trigger step itself.

@@ -279,3 +279,18 @@ TEST_F(UiTapTest, WorldSpaceGraphicsAreListedApartByTheirSortingOrder) {
   ExpectRect(text->GetRect(), {2.5f, 0.5f, 1.f, 1.f});
   EXPECT_TRUE(list.Entries().empty());
 }
+
+// Scripted runs press a button by its object's name: the top-most active one of that name.
+TEST_F(UiTapTest, FindButtonGivesTheTopMostActiveButtonOfThatName) {
+  GameObject* low = MakeCanvas("low", 0);
+  GameObject* high = MakeCanvas("high", 5);
+  engine::Button* under = MakeButton("ButtonOpen", low, kBox);
+  engine::Button* over = MakeButton("ButtonOpen", high, {400.f, 100.f, 200.f, 100.f});
+  MakeButton("ButtonOther", high, kBox);
+  EXPECT_EQ(engine::UiInput::FindButton("ButtonOpen"), over);
+  over->GetGameObject()->SetActive(false);
+  EXPECT_EQ(engine::UiInput::FindButton("ButtonOpen"), under);
+  under->SetEnabled(false);
+  EXPECT_EQ(engine::UiInput::FindButton("ButtonOpen"), nullptr);
+  EXPECT_EQ(engine::UiInput::FindButton("NoSuchButton"), nullptr);
+}

@@ -1,0 +1,32 @@
+// Templates of the hub side registered by resource path.
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/BlockingPanel.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "hub/HubContent.h"
+#include "hub/HubWidgets.h"
+
+namespace hub_content {
+
+namespace {
+
+// The loading overlay: a dimmed full-screen panel that takes every tap, "Loading..." in the middle,
+// on its own canvas drawn above the hub's top bar. Its spawner places it over its parent.
+engine::GameObject* BuildPanelLoadData(engine::Transform* parent) {
+  engine::GameObject* root = hub_widgets::FullScreen("PanelLoadData", parent);
+  auto* canvas = root->AddComponent<engine::Canvas>();
+  canvas->SetOverrideSorting(true);
+  canvas->SetSortingOrder(kPanelLoadDataSorting);
+  hub_widgets::Fill(root, {0.f, 0.f, 0.f, 0.65f});
+  root->AddComponent<engine::BlockingPanel>();
+  hub_widgets::Label("Loading", root->GetTransform(), {0.5f, 0.5f}, {0.f, 0.f}, {800.f, 120.f}, kLoadingKey, 56,
+                     engine::Color::White());
+  return root;
+}
+
+}  // namespace
+
+void RegisterTemplates() { engine::Resources::Register(kPanelLoadData, BuildPanelLoadData); }
+
+}  // namespace hub_content

@@ -1,0 +1,110 @@
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "HubFixture.h"
+#include "battle/TutManager.h"
+#include "data/DataManager.h"
+#include "data/HeroRecipe.h"
+#include "data/SaveKeys.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "hub/App.h"
+#include "hub/LoadingControl.h"
+#include "hub/MainManager.h"
+#include "hub/MainThreadDispatcher.h"
+#include "platform/services/Services.h"
+
+using Queue = MainThreadDispatcher::MainThreadDispatcherPlaymode;
+
+namespace {
+
+// The purchase runtime, counting how often the game asks it to start.
+class CountingPurchases : public platform::SimulatedPurchases {
+ public:
+  void Initialise() override {
+    ++initialiseCalls;
+    SimulatedPurchases::Initialise();
+  }
+  int initialiseCalls = 0;
+};
+
+int LiveObjectsNamed(const std::string& name) {
+  int n = 0;
+  for (const auto& object : engine::Engine::Get().Objects()) n += !object->IsDestroyed() && object->Name() == name;
+  return n;
+}
+
+const char* const kServices[] = {"App", "AdsController", "IapController", "RateController", "FirebaseController",
+                                 Queue::kSingletonName};
+
+}  // namespace
+
+class HubLoadTest : public HubTest {
+ protected:
+  void SetUp() override {
+    HubTest::SetUp();
+    purchases = std::make_shared<CountingPurchases>();
+    platform::Services::SetPurchases(purchases);
+  }
+  // Back to "Main" the way a battle returns: through the loading screen.
+  void ReturnThroughTheLoadingScreen() {
+    DataManager::Instance->LoadScene(2);
+    RunSeconds(3.2f);
+    ASSERT_EQ(Scene(), hub_content::kMain);
+  }
+  std::shared_ptr<CountingPurchases> purchases;
+};
+
+TEST_F(HubLoadTest, TwoHubLoadsStartTheServicesOnceAndRegisterTheSecondScenesObjects) {
+  LoadNow(hub_content::kMain);
+  RunFrames(1);
+  for (const char* name : kServices) EXPECT_EQ(LiveObjectsNamed(name), 1) << name;
+  App* app = Singleton<App>::Instance;
+  ASSERT_NE(app, nullptr);
+  EXPECT_EQ(Singleton<Queue>::Instance->GetTransform()->Parent(), app->GetTransform());
+  EXPECT_EQ(purchases->initialiseCalls, 1);
+  EXPECT_FALSE(App::Ad.Value()) << "the ads wrapper is a stub that does not register yet";
+  const std::shared_ptr<DataManager> firstStore = DataManager::Instance;
+  const std::shared_ptr<HeroRecipe> firstRecipe = HeroRecipe::Instance;
+  const std::shared_ptr<TutManager> firstTutorial = TutManager::Instance;
+  ASSERT_TRUE(firstStore && firstRecipe && firstTutorial);
+
+  ReturnThroughTheLoadingScreen();
+  RunFrames(1);
+  for (const char* name : kServices) EXPECT_EQ(LiveObjectsNamed(name), 1) << name << " after the second load";
+  EXPECT_EQ(Singleton<App>::Instance.Get(), app);
+  EXPECT_EQ(purchases->initialiseCalls, 1) << "the purchase runtime is started once";
+
+  // The closed scene's objects stay readable, but the statics hold the new scene's, and the new
+  // store was handed the new tutorial state, never the closed one.
+  EXPECT_TRUE(firstStore->IsDestroyed());
+  EXPECT_TRUE(firstRecipe->IsDestroyed());
+  EXPECT_TRUE(firstTutorial->IsDestroyed());
+  for (const engine::Object* live : {static_cast<const engine::Object*>(DataManager::Instance.Value().get()),
+                                     static_cast<const engine::Object*>(HeroRecipe::Instance.Value().get()),
+                                     static_cast<const engine::Object*>(TutManager::Instance.Value().get())}) {
+    ASSERT_NE(live, nullptr);
+    EXPECT_FALSE(live->IsDestroyed());
+  }
+  EXPECT_EQ(DataManager::Instance->_TutManager.Get(), TutManager::Instance.Value().get());
+  EXPECT_EQ(MainManager::Instance.Value(), nullptr) << "no hub controller of a closed scene is reachable";
+}
+
+TEST_F(HubLoadTest, TheRatingFlagIsReadAtEveryHubLoad) {
+  struct Case {
+    std::optional<int> rateUs;  // none: unset
+    bool expected;
+  };
+  for (const Case& c : {Case{std::nullopt, false}, Case{0, false}, Case{5, true}}) {
+    engine::PlayerPrefs::OpenInMemory();
+    if (c.rateUs) engine::PlayerPrefs::SetInt(SaveKeys::kRateUs, *c.rateUs);
+    LoadNow(hub_content::kMain);
+    EXPECT_EQ(App::IsRateUs.Value(), c.expected) << (c.rateUs ? *c.rateUs : -1);
+  }
+  engine::PlayerPrefs::SetInt(SaveKeys::kRateUs, 0);
+  ReturnThroughTheLoadingScreen();
+  EXPECT_FALSE(App::IsRateUs.Value()) << "refreshed by the next hub load";
+  App::SaveRateUs();
+  EXPECT_TRUE(App::IsRateUs.Value());
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(SaveKeys::kRateUs), 1);
+}
