@@ -110,6 +110,7 @@ GameObject* BuildDog(int id, engine::Transform* parent) {
   auto* body = root->AddComponent<engine::BoxCollider2D>();
   body->SetSize(kBodySize);
   body->SetOffset(kBodyOffset);
+  body->SetReportsContacts(false);  // bodies only receive: bullets and skill objects handle the contacts
   GameObject* middle = Point("midPos", root->GetTransform(), {0.f, kMiddleHeight, 0.f});
   GameObject* stun = Point("stunPos", root->GetTransform(), {0.f, kStunHeight, 0.f});
   Bar("healthBarBack", root->GetTransform(), {0.15f, 0.1f, 0.1f, 0.8f});

@@ -35,6 +35,7 @@ class DogTest : public BattleTest {
       auto* body = object->AddComponent<engine::BoxCollider2D>();
       body->SetSize({0.8f, 1.6f});
       body->SetOffset({0.f, 0.8f});
+      body->SetReportsContacts(false);
       hero = object->AddComponent<HeroControl>();
     }
     hero->SetEnabled(false);

@@ -116,6 +116,7 @@ TEST_F(DogKindsTest, TemplatesCarryTheirKindSkeletonBodyPointsBarAndTheTablesPau
     EXPECT_TRUE(dog->anim->FlipX());
     auto* body = object->GetComponent<engine::BoxCollider2D>();
     ASSERT_NE(body, nullptr);
+    EXPECT_FALSE(body->ReportsContacts());
     engine::Rect box = body->Bounds();
     EXPECT_TRUE(box.Contains({2.f, -0.5f})) << "the bullets' aim point";
     ASSERT_TRUE(dog->midPos);
