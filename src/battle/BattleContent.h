@@ -36,6 +36,7 @@ inline constexpr float kEnemySpawnLocalX = 10.f;  // from the camera: just beyon
 inline constexpr float kCameraZ = -10.f;
 
 void RegisterTemplates();
+void RegisterDogTemplates();
 void DefinePlaylists();
 void BuildGamePlay();
 

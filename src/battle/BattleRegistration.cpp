@@ -22,6 +22,7 @@ void RegisterBattle() {
   // defines them again as it is built.
   battle_content::RegisterTemplates();
   battle_content::RegisterHeroKindTemplates();
+  battle_content::RegisterDogTemplates();
   engine::Engine::RegisterScene(battle_content::kScene, [] {
     battle_content::DefinePlaylists();
     battle_content::BuildGamePlay();
