@@ -67,7 +67,8 @@ TEST_F(HubLoadTest, TwoHubLoadsStartTheServicesOnceAndRegisterTheSecondScenesObj
   const std::shared_ptr<DataManager> firstStore = DataManager::Instance;
   const std::shared_ptr<HeroRecipe> firstRecipe = HeroRecipe::Instance;
   const std::shared_ptr<TutManager> firstTutorial = TutManager::Instance;
-  ASSERT_TRUE(firstStore && firstRecipe && firstTutorial);
+  const std::shared_ptr<MainManager> firstMain = MainManager::Instance;
+  ASSERT_TRUE(firstStore && firstRecipe && firstTutorial && firstMain);
 
   ReturnThroughTheLoadingScreen();
   RunFrames(1);
@@ -80,14 +81,17 @@ TEST_F(HubLoadTest, TwoHubLoadsStartTheServicesOnceAndRegisterTheSecondScenesObj
   EXPECT_TRUE(firstStore->IsDestroyed());
   EXPECT_TRUE(firstRecipe->IsDestroyed());
   EXPECT_TRUE(firstTutorial->IsDestroyed());
+  EXPECT_TRUE(firstMain->IsDestroyed());
   for (const engine::Object* live : {static_cast<const engine::Object*>(DataManager::Instance.Value().get()),
                                      static_cast<const engine::Object*>(HeroRecipe::Instance.Value().get()),
-                                     static_cast<const engine::Object*>(TutManager::Instance.Value().get())}) {
+                                     static_cast<const engine::Object*>(TutManager::Instance.Value().get()),
+                                     static_cast<const engine::Object*>(MainManager::Instance.Value().get())}) {
     ASSERT_NE(live, nullptr);
     EXPECT_FALSE(live->IsDestroyed());
   }
   EXPECT_EQ(DataManager::Instance->_TutManager.Get(), TutManager::Instance.Value().get());
-  EXPECT_EQ(MainManager::Instance.Value(), nullptr) << "no hub controller of a closed scene is reachable";
+  EXPECT_EQ(DataManager::Instance->_Main.Get(), MainManager::Instance.Value().get());
+  EXPECT_NE(MainManager::Instance.Value(), firstMain) << "no hub controller of a closed scene is reachable";
 }
 
 TEST_F(HubLoadTest, TheRatingFlagIsReadAtEveryHubLoad) {
