@@ -13,6 +13,7 @@
 #include "hub/MainManager.h"
 #include "hub/MainThreadDispatcher.h"
 #include "platform/services/Services.h"
+#include "support/save/FullSave.h"
 
 using Queue = MainThreadDispatcher::MainThreadDispatcherPlaymode;
 
@@ -56,6 +57,7 @@ class HubLoadTest : public HubTest {
 };
 
 TEST_F(HubLoadTest, TwoHubLoadsStartTheServicesOnceAndRegisterTheSecondScenesObjects) {
+  full_save::Write();  // "Tut" 4, a finished mission
   LoadNow(hub_content::kMain);
   RunFrames(1);
   for (const char* name : kServices) EXPECT_EQ(LiveObjectsNamed(name), 1) << name;
@@ -92,6 +94,12 @@ TEST_F(HubLoadTest, TwoHubLoadsStartTheServicesOnceAndRegisterTheSecondScenesObj
   EXPECT_EQ(DataManager::Instance->_TutManager.Get(), TutManager::Instance.Value().get());
   EXPECT_EQ(DataManager::Instance->_Main.Get(), MainManager::Instance.Value().get());
   EXPECT_NE(MainManager::Instance.Value(), firstMain) << "no hub controller of a closed scene is reachable";
+  // The store's load set the mission dot and ran the collection check on this scene's controller;
+  // the closed one's dots are gone with its scene.
+  EXPECT_TRUE(MainManager::Instance->redPointMission->ActiveSelf());
+  EXPECT_TRUE(MainManager::Instance->redPointFriend->ActiveSelf());
+  EXPECT_FALSE(firstMain->redPointMission);
+  EXPECT_FALSE(firstMain->redPointFriend);
 }
 
 TEST_F(HubLoadTest, TheRatingFlagIsReadAtEveryHubLoad) {
