@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Resources.h"
+#include "engine/ui/Image.h"
 #include "hub/ButtonBinding.h"
 #include "hub/MainManager.h"
 
@@ -29,5 +30,13 @@ void HubButtons::Awake() {
           if (MainManager* m = main.Get()) (m->*operation)();
         },
         onComing);
+  }
+  // A red dot keeps its colour on a coming button: it tells of the saved state, not of the screen.
+  if (MainManager* m = main.Get()) {
+    for (const auto* dot : {&m->redPointMission, &m->redPointKitchen, &m->redPointFriend}) {
+      if (engine::GameObject* object = dot->Get()) {
+        if (auto* image = object->GetComponent<engine::Image>()) image->SetMaterial(nullptr);
+      }
+    }
   }
 }

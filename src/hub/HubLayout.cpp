@@ -167,7 +167,7 @@ void BuildHubScreen(MainManager& main, DataManager& store, HubButtons& buttons) 
   hub_widgets::Label("Caption", avatarObject->GetTransform(), {0.5f, 0.f}, {0.f, 2.f}, {150.f, 40.f},
                      "Main/btn_profile", 28, engine::Color::White());
   buttons.Add(avatar, main.strSetAvatar, &MainManager::ButtonOpenPanelSetAvatar);
-  Text* name = hub_widgets::Label("userNameText", top, {0.f, 1.f}, {190.f, -12.f}, {310.f, 48.f}, "", 36,
+  Text* name = hub_widgets::Label("userNameText", top, {0.f, 1.f}, {190.f, -12.f}, {320.f, 48.f}, "", 32,
                                   engine::Color::White());
   name->SetAlignment(engine::TextAlignment::MiddleLeft);
   main.userNameText = name;
@@ -256,7 +256,7 @@ void BuildHubScreen(MainManager& main, DataManager& store, HubButtons& buttons) 
                                                 kCaptionFont, kBottomColor);
     buttons.Add(button, *b.path, b.operation);
     if (std::string(b.name) == "ButtonKitchen") main.redPointKitchen = RedDot("redPointKitchen", button);
-    x += kBottomButton.x + 40.f;
+    x += kBottomButton.x + 50.f;  // clear of the next button's red dot and this one's badge
   }
   Button* play = hub_widgets::CaptionButton("ButtonPlay", root, {1.f, 0.f}, {-30.f, 30.f}, {380.f, 200.f},
                                             "Main/btn_play", 64, kPlayColor);

@@ -129,7 +129,7 @@ class MainManager : public engine::Behaviour {
   engine::Ref<engine::GameObject> buttonBackObject;
   engine::Ref<engine::GameObject> _FreeGift;
   engine::Ref<engine::Image> _buttonFreeGift;
-  std::array<std::string, 2> _iconFreeGift = {"Icon/free_gift_gold", "Icon/free_gift_diamond"};
+  std::array<std::string, 2> _iconFreeGift = {"Icon/gold", "Icon/gem"};
   int typeGift = 0;  // 0 gold, 1 diamonds
   int typeGem = 0;   // 0 or 1, handed to the free-gift dialog
   engine::Template freeGiftTemplate;  // "Bot/DialogFreeGift"; empty until the economy registers it

@@ -11,6 +11,9 @@
 #include "engine/core/Log.h"
 #include "engine/l10n/Localization.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiInput.h"
 #include "hub/ButtonBackControl.h"
 #include "hub/ButtonBinding.h"
 #include "hub/HubButtons.h"
@@ -111,6 +114,8 @@ TEST_F(HubButtonsTest, ComingButtonsAreGreyAndToastWhileAButtonWithItsScreenOpen
     EXPECT_TRUE(ButtonBinding::IsComing(Find(name)->GetComponent<engine::Button>())) << name;
   }
   EXPECT_FALSE(ButtonBinding::IsComing(Find("ButtonGiftCode")->GetComponent<engine::Button>()));
+  EXPECT_EQ(main.redPointKitchen->GetComponent<engine::Image>()->GetMaterial(), nullptr)
+      << "a dot on a coming button keeps its red";
   engine::Log::Clear();
   ASSERT_TRUE(Press("ButtonBack"));
   ASSERT_TRUE(Press("ButtonDial"));
@@ -260,6 +265,16 @@ TEST_F(HubButtonsTest, TheDeveloperKeysNeedTheirSettingAndPostToTheGameServer) {
   RunFrames(1);
   engine::Input::ReleaseKey(engine::KeyCode::Alpha2);
   EXPECT_EQ(engine::Localization::CurrentLanguage(), "English");
+  // A digit typed into a name field is the player's, not a key.
+  engine::GameObject* fieldObject = engine::GameObject::Create<engine::RectTransform>("NameField", Main().mainParent.Get());
+  auto* field = fieldObject->AddComponent<engine::InputField>();
+  field->SetFocused(true);
+  ASSERT_EQ(engine::UiInput::FocusedField(), field);
+  engine::Input::PressKey(engine::KeyCode::Alpha1);
+  RunFrames(1);
+  engine::Input::ReleaseKey(engine::KeyCode::Alpha1);
+  EXPECT_EQ(engine::Localization::CurrentLanguage(), "English");
+  field->SetFocused(false);
 
   engine::Log::Clear();
   engine::Input::PressKey(engine::KeyCode::Alpha9);
