@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/GameStatic.h"
+#include "engine/core/Ref.h"
 
 class TutManager : public engine::Behaviour {
  public:
@@ -15,6 +17,14 @@ class TutManager : public engine::Behaviour {
   int TutIndex = 0;  // stage: 0 first battle, 1 avatar and first stage, 2 upgrade, 3 kitchen, 4 done
   int countTut = 0;  // step within the stage
 
+  engine::Ref<engine::GameObject> parentTut;     // the hub's dimming layer, set with the scene
+  engine::Ref<engine::GameObject> tempArrowTut;  // the arrow shown now
+
   // Reads "Tut", sets the stage and starts its lesson. Stub until the tutorial is written.
   void CheckLoadTut() {}
+  // Raising an object above the dimming layer, lowering it, pointing the arrow: the hub calls
+  // these; stubs until the tutorial is written.
+  void AddCanvas(engine::GameObject* /*temp*/) {}
+  void RemoveCanvas() {}
+  void CreateArrowTut(engine::GameObject* /*ArrowParent*/) {}
 };

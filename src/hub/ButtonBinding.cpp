@@ -19,12 +19,18 @@ constexpr engine::Color kBadgeColor{0.85f, 0.25f, 0.2f, 1.f};
 
 }  // namespace
 
-bool ButtonBinding::Bind(engine::Button* button, std::string_view templatePath, std::function<void()> action) {
+bool ButtonBinding::Bind(engine::Button* button, std::string_view templatePath, std::function<void()> action,
+                         std::function<void()> onComing) {
+  return BindWhen(button, engine::Resources::Has(templatePath), templatePath, std::move(action), std::move(onComing));
+}
+
+bool ButtonBinding::BindWhen(engine::Button* button, bool available, std::string_view templatePath,
+                             std::function<void()> action, std::function<void()> onComing) {
   if (!button) {
     engine::Log::Error("hub: no button to bind to '" + std::string(templatePath) + "'");
     return false;
   }
-  if (engine::Resources::Has(templatePath)) {
+  if (available) {
     button->AddListener(std::move(action));
     return true;
   }
@@ -39,7 +45,10 @@ bool ButtonBinding::Bind(engine::Button* button, std::string_view templatePath, 
   hub_widgets::Label("Caption", badge->GetTransform(), {0.5f, 0.5f}, {0.f, 0.f}, kBadgeSize, kSoonKey,
                      hub_widgets::kMinFontSize, engine::Color::White());
   std::string path(templatePath);
-  button->AddListener([path] { engine::Log::Debug("hub: '" + path + "' is coming soon; the tap opens nothing"); });
+  button->AddListener([path, onComing = std::move(onComing)] {
+    engine::Log::Debug("hub: '" + path + "' is coming soon; the tap opens nothing");
+    if (onComing) onComing();
+  });
   return false;
 }
 

@@ -1,11 +1,13 @@
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Engine.h"
 #include "hub/HubContent.h"
+#include "hub/MainManager.h"
 
 namespace hub_content {
 
 void DefinePlaylists() {
   engine::AudioManager::DefinePlaylist({.name = kLoadingPlaylist, .clips = {kLoadingClip}});
+  engine::AudioManager::DefinePlaylist({.name = MainManager::kMusicPlaylist, .clips = {MainManager::kMusicClip}});
 }
 
 }  // namespace hub_content
@@ -13,7 +15,7 @@ void DefinePlaylists() {
 void RegisterHub() {
   using engine::Engine;
   // Templates and scenes survive engine resets; the audio manager's playlists do not, so the
-  // loading scene defines its playlist again as it is built.
+  // loading scene and the hub define their playlists again as they are built.
   hub_content::RegisterTemplates();
   Engine::RegisterScene(hub_content::kSplash, hub_content::BuildSplash);
   Engine::RegisterScene(hub_content::kFirstLoading, hub_content::BuildFirstLoading);
@@ -21,5 +23,8 @@ void RegisterHub() {
     hub_content::DefinePlaylists();
     hub_content::BuildGameLoading();
   });
-  Engine::RegisterScene(hub_content::kMain, hub_content::BuildMain);
+  Engine::RegisterScene(hub_content::kMain, [] {
+    hub_content::DefinePlaylists();
+    hub_content::BuildMain();
+  });
 }

@@ -27,6 +27,19 @@ engine::GameObject* BuildPanelLoadData(engine::Transform* parent) {
 
 }  // namespace
 
+// The toast: a dark rounded strip in the upper middle of its parent, on a canvas of its own above
+// the top bar. Its first child carries the label.
+engine::GameObject* BuildToast(engine::Transform* parent) {
+  engine::GameObject* root = hub_widgets::Box("DialogNotification", parent, {0.5f, 0.5f}, {0.f, 250.f}, {1100.f, 130.f});
+  auto* canvas = root->AddComponent<engine::Canvas>();
+  canvas->SetOverrideSorting(true);
+  canvas->SetSortingOrder(kToastSorting);
+  hub_widgets::Fill(root, {0.1f, 0.08f, 0.06f, 0.88f});
+  hub_widgets::Label("Text", root->GetTransform(), {0.5f, 0.5f}, {0.f, 0.f}, {1060.f, 120.f}, "", 40,
+                     engine::Color::White());
+  return root;
+}
+
 void RegisterTemplates() { engine::Resources::Register(kPanelLoadData, BuildPanelLoadData); }
 
 }  // namespace hub_content

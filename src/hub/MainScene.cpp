@@ -1,28 +1,26 @@
-// The hub scene. So far: the table parser, the tutorial state, the state store, the stat formula
-// and a caption; the hub's screens are built on top of these.
+// The hub scene "Main". Creation order is the order of the creation hooks: the table parser, the
+// tutorial state, the state store, the stat formula, the hub controller, then the hub's UI.
 //
 // The state store, the tutorial state, the hub controller and the world map of a closed hub scene
 // live on behind their strong statics (the battle uses them). The store's creation hook calls the
-// tutorial state and the hub controller through those statics, so each of them is created, and
-// registered, before the store, or cleared: the new scene must never call into the closed one.
+// tutorial state and the hub controller through those statics (the mission dot, the collection
+// check of heroes 1 to 3), so both are registered here, as they are created and before any hook
+// runs: the new scene never calls into the closed one.
 #include "battle/TutManager.h"
 #include "data/CSVReader.h"
 #include "data/DataManager.h"
 #include "data/HeroRecipe.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Text.h"
-#include "hub/HubCaption.h"
+#include "engine/ui/SpriteCatalog.h"
+#include "hub/HubButtons.h"
 #include "hub/HubContent.h"
-#include "hub/HubWidgets.h"
+#include "hub/HubLayout.h"
 #include "hub/MainManager.h"
 
 namespace hub_content {
 
 void BuildMain() {
   using engine::GameObject;
-  // No hub controller in this scene yet: the closed scene's must not be reached.
-  MainManager::Instance = nullptr;
-
   auto* reader = GameObject::Create("CSVReader")->AddComponent<CSVReader>();
 
   GameObject* tutObject = GameObject::Create("TutManager");
@@ -35,12 +33,22 @@ void BuildMain() {
 
   GameObject::Create("HeroRecipe")->AddComponent<HeroRecipe>();
 
-  GameObject* canvas = hub_widgets::Canvas("Canvas", 0);
-  engine::Transform* root = canvas->GetTransform();
-  hub_widgets::Fill(hub_widgets::FullScreen("Background", root), {0.72f, 0.88f, 0.62f, 1.f});
-  engine::Text* caption = hub_widgets::Label("Caption", root, {0.5f, 0.5f}, {0.f, 0.f}, {1400.f, 200.f},
-                                             kHubCaptionKey, 96, {0.2f, 0.3f, 0.15f, 1.f});
-  caption->GetGameObject()->AddComponent<HubCaption>();
+  GameObject* mainObject = GameObject::Create("MainManager");
+  auto* main = mainObject->AddComponent<MainManager>();
+  MainManager::Instance = mainObject->Share(main);
+  main->_Tut = tut;
+  main->toastTemplate = engine::Template{"DialogNotification", BuildToast};
+  store->_Main = main;
+  for (const std::string& icon : main->_iconFreeGift) engine::SpriteCatalog::SetNativeSize(icon, {60.f, 60.f});
+
+  // The buttons are bound as this component awakes, after the controller has started the services.
+  auto* buttons = GameObject::Create("HubButtons")->AddComponent<HubButtons>();
+  buttons->_Main = main;
+  hub_layout::BuildHubScreen(*main, *store, *buttons);
+  hub_layout::BuildBuiltInPanels(*main);
+  hub_layout::BuildScreenParents(*main);
+  hub_layout::BuildTopBar(*main, *store, *buttons);
+  hub_layout::BuildTutorialLayer(*tut);
 }
 
 }  // namespace hub_content

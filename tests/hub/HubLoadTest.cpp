@@ -13,6 +13,7 @@
 #include "hub/MainManager.h"
 #include "hub/MainThreadDispatcher.h"
 #include "platform/services/Services.h"
+#include "support/save/FullSave.h"
 
 using Queue = MainThreadDispatcher::MainThreadDispatcherPlaymode;
 
@@ -56,6 +57,7 @@ class HubLoadTest : public HubTest {
 };
 
 TEST_F(HubLoadTest, TwoHubLoadsStartTheServicesOnceAndRegisterTheSecondScenesObjects) {
+  full_save::Write();  // "Tut" 4, a finished mission
   LoadNow(hub_content::kMain);
   RunFrames(1);
   for (const char* name : kServices) EXPECT_EQ(LiveObjectsNamed(name), 1) << name;
@@ -67,7 +69,8 @@ TEST_F(HubLoadTest, TwoHubLoadsStartTheServicesOnceAndRegisterTheSecondScenesObj
   const std::shared_ptr<DataManager> firstStore = DataManager::Instance;
   const std::shared_ptr<HeroRecipe> firstRecipe = HeroRecipe::Instance;
   const std::shared_ptr<TutManager> firstTutorial = TutManager::Instance;
-  ASSERT_TRUE(firstStore && firstRecipe && firstTutorial);
+  const std::shared_ptr<MainManager> firstMain = MainManager::Instance;
+  ASSERT_TRUE(firstStore && firstRecipe && firstTutorial && firstMain);
 
   ReturnThroughTheLoadingScreen();
   RunFrames(1);
@@ -80,14 +83,23 @@ TEST_F(HubLoadTest, TwoHubLoadsStartTheServicesOnceAndRegisterTheSecondScenesObj
   EXPECT_TRUE(firstStore->IsDestroyed());
   EXPECT_TRUE(firstRecipe->IsDestroyed());
   EXPECT_TRUE(firstTutorial->IsDestroyed());
+  EXPECT_TRUE(firstMain->IsDestroyed());
   for (const engine::Object* live : {static_cast<const engine::Object*>(DataManager::Instance.Value().get()),
                                      static_cast<const engine::Object*>(HeroRecipe::Instance.Value().get()),
-                                     static_cast<const engine::Object*>(TutManager::Instance.Value().get())}) {
+                                     static_cast<const engine::Object*>(TutManager::Instance.Value().get()),
+                                     static_cast<const engine::Object*>(MainManager::Instance.Value().get())}) {
     ASSERT_NE(live, nullptr);
     EXPECT_FALSE(live->IsDestroyed());
   }
   EXPECT_EQ(DataManager::Instance->_TutManager.Get(), TutManager::Instance.Value().get());
-  EXPECT_EQ(MainManager::Instance.Value(), nullptr) << "no hub controller of a closed scene is reachable";
+  EXPECT_EQ(DataManager::Instance->_Main.Get(), MainManager::Instance.Value().get());
+  EXPECT_NE(MainManager::Instance.Value(), firstMain) << "no hub controller of a closed scene is reachable";
+  // The store's load set the mission dot and ran the collection check on this scene's controller;
+  // the closed one's dots are gone with its scene.
+  EXPECT_TRUE(MainManager::Instance->redPointMission->ActiveSelf());
+  EXPECT_TRUE(MainManager::Instance->redPointFriend->ActiveSelf());
+  EXPECT_FALSE(firstMain->redPointMission);
+  EXPECT_FALSE(firstMain->redPointFriend);
 }
 
 TEST_F(HubLoadTest, TheRatingFlagIsReadAtEveryHubLoad) {

@@ -2,7 +2,10 @@
 #include "data/DataManager.h"
 #include "data/SaveKeys.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Text.h"
 #include "hub/App.h"
+#include "hub/MainManager.h"
+#include "support/save/FullSave.h"
 
 class SceneChainTest : public HubTest {};
 
@@ -21,4 +24,27 @@ TEST_F(SceneChainTest, FromTheSplashThroughTheFirstLoadingScreenToTheHub) {
   ASSERT_NE(DataManager::Instance.Value(), nullptr);
   EXPECT_EQ(DataManager::Instance->GetGold(), 4321) << "the store is created from the save";
   EXPECT_TRUE(Singleton<App>::HasInstance);
+}
+
+TEST_F(SceneChainTest, StartLeadsToTheHubOfAFullSaveWhoseComingButtonsToast) {
+  full_save::Write({.energy = 62, .energyStampSecondsAgo = 30.});
+  LoadNow(hub_content::kFirstLoading);
+  RunSeconds(3.1f);
+  ASSERT_TRUE(Press("ButtonOpen"));
+  RunFrames(2);
+  ASSERT_EQ(Scene(), hub_content::kMain);
+  MainManager& main = *MainManager::Instance.Value();
+  EXPECT_EQ(DataManager::Instance->energyText1->GetText(), "62 / 100");
+  EXPECT_EQ(main.userNameText->GetText(), "Captain Whiskers");
+  EXPECT_TRUE(main.redPointMission->ActiveSelf());
+  EXPECT_TRUE(main.redPointKitchen->ActiveSelf());
+  EXPECT_TRUE(main.redPointFriend->ActiveSelf());
+  RunSeconds(1.1f);
+  EXPECT_EQ(main.timeEnergyText[0]->GetText(), "02:26") << "30 s before the first loading screen, its 3 s and the first tick";
+
+  ASSERT_TRUE(Press("ButtonKitchen"));
+  engine::GameObject* toast = Find("DialogNotification");
+  ASSERT_NE(toast, nullptr);
+  EXPECT_EQ(toast->GetTransform()->GetChild(0)->GetGameObject()->GetComponent<engine::Text>()->GetText(),
+            "Coming soon!");
 }

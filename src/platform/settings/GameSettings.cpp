@@ -43,6 +43,7 @@ const std::vector<GameSettings::Entry>& GameSettings::Entries() {
       {"support_mail", &GameSettings::supportMail, Shown::AsIs},
       {"app_store_id", &GameSettings::appStoreId, Shown::AsIs},
       {"social_page_url", &GameSettings::socialPageUrl, Shown::Address},
+      {"developer_keys", &GameSettings::developerKeys, Shown::AsIs},
   };
   return entries;
 }
@@ -67,6 +68,10 @@ std::string GameSettings::EnvironmentName(std::string_view name) {
 GameSettings& GameSettings::Current() {
   static GameSettings current;
   return current;
+}
+
+bool GameSettings::DeveloperKeysOn() const {
+  return developerKeys == "on" || developerKeys == "1" || developerKeys == "true" || developerKeys == "yes";
 }
 
 void GameSettings::ResetToDefaults() { Current() = GameSettings{}; }

@@ -30,6 +30,9 @@ struct GameSettings {
   std::string appStoreId = "0";
   // The maker's page in the social app ("social_page_url").
   std::string socialPageUrl = "https://social-page.invalid";
+  // The hub's developer keys (language switch, a test post to the game server): "on" or "off"
+  // ("developer_keys"). Off unless a developer asks for them.
+  std::string developerKeys = "off";
 
   // The process's settings, used by the game. Starts at the defaults.
   static GameSettings& Current();
@@ -59,6 +62,8 @@ struct GameSettings {
   std::string Describe() const;
 
   bool HasGeolocationAccessKey() const { return !geolocationAccessKey.empty(); }
+  // "on", "1", "true" or "yes"; anything else is off.
+  bool DeveloperKeysOn() const;
 
   // How the log shows a setting's value.
   enum class Shown { AsIs, Address, Secret };

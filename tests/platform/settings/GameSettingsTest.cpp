@@ -38,6 +38,19 @@ TEST_F(GameSettingsTest, DefaultsNameNoRealHostAndNoKey) {
   EXPECT_TRUE(settings.pvpServerUrl.starts_with("http://"));
   EXPECT_TRUE(settings.cloudServerUrl.starts_with("https://"));
   EXPECT_FALSE(settings.HasGeolocationAccessKey());
+  EXPECT_FALSE(settings.DeveloperKeysOn());
+}
+
+TEST_F(GameSettingsTest, DeveloperKeysAreOnOnlyWhenAskedFor) {
+  GameSettings settings;
+  for (const char* on : {"on", "1", "true", "yes"}) {
+    EXPECT_TRUE(settings.Set("developer_keys", on));
+    EXPECT_TRUE(settings.DeveloperKeysOn()) << on;
+  }
+  for (const char* off : {"off", "0", "", "On", "enabled"}) {
+    settings.Set("developer_keys", off);
+    EXPECT_FALSE(settings.DeveloperKeysOn()) << off;
+  }
 }
 
 TEST_F(GameSettingsTest, CommandLineSetsByNameAndPassesOtherArgumentsOn) {
