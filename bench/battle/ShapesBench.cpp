@@ -58,7 +58,8 @@ ObjectGameManager* LoadTeam(std::vector<int> team, bool dogsHold) {
 // The dogs stay standing however long the benchmark runs.
 void HealDogs(ObjectGameManager* registry) {
   for (auto& entry : registry->lstEnemy) {
-    if (auto* dog = entry ? entry->GetComponent<EnemyControl>() : nullptr) dog->healthNow = EnemyControl::kUnkillableHealth;
+    if (auto* dog = entry ? entry->GetComponent<EnemyControl>() : nullptr)
+      dog->healthNow = EnemyControl::kUnkillableHealth;
   }
 }
 

@@ -65,8 +65,8 @@ constexpr int kDelayedBoxHero = 17;  // its area's trigger comes on later
 // The series: each object 1.5 units further ahead, 0.3 s apart (hero 21 waits its own 0.2 s).
 constexpr float kSeriesStep = 1.5f;
 constexpr float kSeriesWait = 0.3f;
-constexpr int kBuffDamage = 40;   // about half of hero 12's damage
-constexpr int kBuffArmor = 300;   // about a third of hero 14's health
+constexpr int kBuffDamage = 40;  // about half of hero 12's damage
+constexpr int kBuffArmor = 300;  // about a third of hero 14's health
 constexpr float kEffectSeconds = 1.f;
 
 bool Travels(int id) {

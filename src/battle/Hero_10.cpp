@@ -5,7 +5,7 @@
 namespace {
 constexpr float kBurstWait = 0.2f;
 constexpr float kLowest = 0.5f;  // the burst's heights run from here to skillPoint.y above it
-}
+}  // namespace
 
 engine::Coroutine Hero_10::DelaySpawnSkill() {
   int count = hero_shapes::BurstCount(levelSkillHero, 2, 0);

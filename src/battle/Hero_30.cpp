@@ -17,7 +17,7 @@ void Hero_30::FeedTrooper() {
   engine::GameObject* summon = trooperObject.Get();
   if (!summon) return;
   if (auto* striker = summon->GetComponent<Trooper_30>()) {
-    striker->GetObject(Target.Get(), minDistanceAttackX, minDistanceAttackY, levelSkillHero * (damageNow / kDamageShare),
-                       isBoss);
+    striker->GetObject(Target.Get(), minDistanceAttackX, minDistanceAttackY,
+                       levelSkillHero * (damageNow / kDamageShare), isBoss);
   }
 }

@@ -31,7 +31,6 @@ void Hero_8::SpawnStun() {
       dog->SetStun(seconds);
       continue;
     }
-    engine::Log::Error("battle: hero 8's stun skips '" + foe->Name() + "', which is not a " +
-                         (pvp ? "hero" : "dog"));
+    engine::Log::Error("battle: hero 8's stun skips '" + foe->Name() + "', which is not a " + (pvp ? "hero" : "dog"));
   }
 }

@@ -119,10 +119,10 @@ TEST_F(HeroSideSkillsTest, Hero27StrikesEveryDogWithinTwiceItsReachAndNoFarther)
     bool hit;
   };
   const Spot spots[] = {
-      {{2.5f, -1.f, 0.f}, true},            // exactly 2 x reach ahead
-      {{-2.5f, -1.5f, 0.f}, true},          // exactly both bounds, behind and below
-      {{2.5001f, -1.f, 0.f}, false},        // a hair farther
-      {{1.f, -1.5001f, 0.f}, false},        // a hair too low
+      {{2.5f, -1.f, 0.f}, true},      // exactly 2 x reach ahead
+      {{-2.5f, -1.5f, 0.f}, true},    // exactly both bounds, behind and below
+      {{2.5001f, -1.f, 0.f}, false},  // a hair farther
+      {{1.f, -1.5001f, 0.f}, false},  // a hair too low
   };
   std::vector<EnemyControl*> dogs;
   for (const Spot& spot : spots) {

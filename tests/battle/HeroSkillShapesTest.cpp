@@ -25,11 +25,11 @@ struct ShapeCase {
   int id;
   bool opposing;
   int level;
-  int count;     // objects made
-  float apart;   // seconds between two objects
+  int count;    // objects made
+  float apart;  // seconds between two objects
   Shape shape;
   bool scales;
-  bool shakes;   // once, one wait after the last object
+  bool shakes;  // once, one wait after the last object
 };
 
 const ShapeCase kShapes[] = {
@@ -52,13 +52,20 @@ class HeroSkillShapesTest : public KindTest, public ::testing::WithParamInterfac
   // The kind, its skill objects recorded.
   HeroControl* Caster(int id, bool opposing, engine::Vector3 at) {
     switch (id) {
-      case 3: return Recorded<Hero_3>(id, opposing, at);
-      case 4: return Recorded<Hero_4>(id, opposing, at);
-      case 6: return Recorded<Hero_6>(id, opposing, at);
-      case 10: return Recorded<Hero_10>(id, opposing, at);
-      case 21: return Recorded<Hero_21>(id, opposing, at);
-      case 24: return Recorded<Hero_24>(id, opposing, at);
-      default: return nullptr;
+      case 3:
+        return Recorded<Hero_3>(id, opposing, at);
+      case 4:
+        return Recorded<Hero_4>(id, opposing, at);
+      case 6:
+        return Recorded<Hero_6>(id, opposing, at);
+      case 10:
+        return Recorded<Hero_10>(id, opposing, at);
+      case 21:
+        return Recorded<Hero_21>(id, opposing, at);
+      case 24:
+        return Recorded<Hero_24>(id, opposing, at);
+      default:
+        return nullptr;
     }
   }
   template <class Kind>
@@ -123,7 +130,7 @@ TEST_F(HeroSkillSequencesTest, EachObjectOfABurstTakesTheDamageOfTheLevelAtItsMa
   Open(false);
   auto* hero = Hero<Hero_24>(24, false, {-3.f, -1.2f, 0.f});
   Record(hero);
-  Cast(hero, 1);  // five objects, 0.1 s apart
+  Cast(hero, 1);             // five objects, 0.1 s apart
   hero->levelSkillHero = 3;  // a tap during the burst: its count stays, its damage follows
   RunSeconds(1.f);
   ASSERT_EQ(BirthRecorder::births.size(), 5u);
