@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 PACKAGES := $(shell grep -v '^\s*\#' deps/debian-packages.txt | grep -v '^\s*$$')
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps test test-debug test-asan run release bench clean
+.PHONY: deps test test-debug test-asan run release bench balance clean
 
 # Installs only what is missing, so a set-up machine pays nothing.
 deps:
@@ -36,6 +36,10 @@ run: release
 
 bench: release
 	@set -e; for b in build/release/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
+
+# Plays the 60 levels with the scripted team and prints the balance table (a tuning tool).
+balance: release
+	./build/release/bench/cats_balance
 
 clean:
 	rm -rf build

@@ -1,5 +1,6 @@
 // The hero kinds on their templates: "HeroPrefabs/Cat_N" carries Hero_N with its template values,
-// and the kinds' bullets ("HeroPrefabs/Bullet_N") and skill objects ("HeroPrefabs/Skill_N").
+// and the kinds' bullets ("HeroPrefabs/Bullet_N"), skill objects and effects ("HeroPrefabs/Skill_N")
+// and the two summons.
 #include "battle/HeroKindTemplates.h"
 
 #include <string>
@@ -38,11 +39,15 @@
 #include "battle/Hero_9.h"
 #include "battle/Skill_1.h"
 #include "battle/Skill_2.h"
+#include "battle/TimedEffect.h"
+#include "battle/Trooper_13.h"
+#include "battle/Trooper_30.h"
 #include "battle/hero_19.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 
 namespace battle_content {
 
@@ -56,6 +61,13 @@ constexpr engine::Vector2 kTravellingSkillPoint{0.6f, 0.8f};
 constexpr engine::Vector2 kAreaSkillPoint{1.4f, 0.f};
 constexpr engine::Vector3 kBulletPointLocal{0.5f, 0.9f, 0.f};
 constexpr int kDelayedBoxHero = 17;  // its area's trigger comes on later
+
+// The series: each object 1.5 units further ahead, 0.3 s apart (hero 21 waits its own 0.2 s).
+constexpr float kSeriesStep = 1.5f;
+constexpr float kSeriesWait = 0.3f;
+constexpr int kBuffDamage = 40;  // about half of hero 12's damage
+constexpr int kBuffArmor = 300;  // about a third of hero 14's health
+constexpr float kEffectSeconds = 1.f;
 
 bool Travels(int id) {
   for (int travelling : kTravellingSkillHeroes) {
@@ -75,6 +87,13 @@ HeroControl* AddKind(GameObject* root, int id) {
   }
   if constexpr (requires { kind->skillPrefabs; }) {
     if (engine::Resources::Has(SkillPath(id))) kind->skillPrefabs = engine::Resources::Load(SkillPath(id));
+  }
+  if constexpr (requires { kind->plusPointX; }) kind->plusPointX = kSeriesStep;
+  if constexpr (requires { kind->delayTimeLimitSkill; }) kind->delayTimeLimitSkill = kSeriesWait;
+  if constexpr (requires { kind->buffDamageValue; }) kind->buffDamageValue = kBuffDamage;
+  if constexpr (requires { kind->buffArmorValue; }) kind->buffArmorValue = kBuffArmor;
+  if constexpr (requires { kind->trooperPrefabs; }) {
+    kind->trooperPrefabs = engine::Resources::Load(id == 13 ? kTrooperPath : kStrikerPath);
   }
   kind->skillPoint = Travels(id) ? kTravellingSkillPoint : kAreaSkillPoint;
   return kind;
@@ -184,6 +203,59 @@ GameObject* AreaSkill(int id, engine::Transform* parent) {
   return object;
 }
 
+// An effect of a skill that deals no damage: a sprite ahead of the hero, gone after a second.
+GameObject* SkillEffect(int id, engine::Transform* parent) {
+  GameObject* object = GameObject::Create("Skill_" + std::to_string(id), parent);
+  auto* sprite = object->AddComponent<engine::SpriteRenderer>();
+  sprite->sprite = SkillPath(id);
+  sprite->size = {1.4f, 1.4f};
+  sprite->sortingOrder = 6;
+  object->AddComponent<TimedEffect>()->seconds = kEffectSeconds;
+  return object;
+}
+
+// Hero 13's summon: a smaller fighter with its own bar over its head.
+GameObject* Trooper(engine::Transform* parent) {
+  GameObject* root = GameObject::Create("Trooper_13", parent);
+  root->SetTag("Trooper");
+  auto* skeleton = root->AddComponent<engine::SkeletonAnimation>();
+  skeleton->Setup({.data = "Hero/hero_13/trooper_13_SkeletonData"});
+  auto* body = root->AddComponent<engine::BoxCollider2D>();
+  body->SetSize({0.6f, 1.2f});
+  body->SetOffset({0.f, 0.6f});
+  body->SetReportsContacts(false);  // as the heroes' bodies: the bullets report the contacts
+  GameObject* middle = GameObject::Create("midPos", root->GetTransform());
+  middle->GetTransform()->SetLocalPosition({0.f, 0.6f, 0.f});
+  constexpr engine::Vector3 kBarAt{0.f, 1.5f, 0.f};
+  constexpr engine::Vector3 kBarScale{0.8f, 0.1f, 1.f};
+  GameObject* back = GameObject::Create("healthBarBack", root->GetTransform());
+  back->GetTransform()->SetLocalPosition(kBarAt);
+  back->GetTransform()->SetLocalScale(kBarScale);
+  back->AddComponent<engine::Image>()->SetColor({0.15f, 0.1f, 0.1f, 0.8f});
+  GameObject* bar = GameObject::Create("healthBarImage", root->GetTransform());
+  bar->GetTransform()->SetLocalPosition(kBarAt);
+  bar->GetTransform()->SetLocalScale(kBarScale);
+  auto* fill = bar->AddComponent<engine::Image>();
+  fill->SetColor({0.3f, 0.7f, 1.f, 1.f});
+  fill->SetType(engine::ImageType::Filled);
+  fill->SetFillMethod(engine::FillMethod::Horizontal);
+  fill->SetSortingOrder(1);
+  auto* trooper = root->AddComponent<Trooper_13>();
+  trooper->anim = skeleton;
+  trooper->midPos = middle->GetTransform();
+  trooper->healthBarImage = fill;
+  return root;
+}
+
+// Hero 30's striker: a skeleton only; it stands where its hero stands.
+GameObject* Striker(engine::Transform* parent) {
+  GameObject* root = GameObject::Create("Striker_30", parent);
+  auto* skeleton = root->AddComponent<engine::SkeletonAnimation>();
+  skeleton->Setup({.data = "Hero/hero_30/striker_30_SkeletonData"});
+  root->AddComponent<Trooper_30>()->anim = skeleton;
+  return root;
+}
+
 }  // namespace
 
 std::string BulletPath(int id) { return "HeroPrefabs/Bullet_" + std::to_string(id); }
@@ -199,6 +271,11 @@ void RegisterHeroKindTemplates() {
   for (int id : kAreaSkillHeroes) {
     engine::Resources::Register(SkillPath(id), [id](engine::Transform* parent) { return AreaSkill(id, parent); });
   }
+  for (int id : kEffectSkillHeroes) {
+    engine::Resources::Register(SkillPath(id), [id](engine::Transform* parent) { return SkillEffect(id, parent); });
+  }
+  engine::Resources::Register(kTrooperPath, [](engine::Transform* parent) { return Trooper(parent); });
+  engine::Resources::Register(kStrikerPath, [](engine::Transform* parent) { return Striker(parent); });
   for (int id = 1; id <= kHeroes; ++id) {
     engine::Resources::Register(kHeroPrefix + std::to_string(id), [id](engine::Transform* parent) {
       return BuildHero(id, parent, [id](GameObject* root) { return AddHeroKind(root, id); });

@@ -1,5 +1,7 @@
 #include "battle/Hero_11.h"
 
+#include "battle/HeroSkillShapes.h"
+
 void Hero_11::Healing() {
-  // The heal of every ally is still to be written.
+  hero_shapes::ForEachHero(OwnList(), [this](HeroControl& ally) { ally.Healing(healingValue); });
 }

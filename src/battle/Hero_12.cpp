@@ -1,5 +1,7 @@
 #include "battle/Hero_12.h"
 
+#include "battle/HeroSkillShapes.h"
+
 void Hero_12::BuffDamage() {
-  // The damage buff of every ally is still to be written.
+  hero_shapes::ForEachHero(OwnList(), [this](HeroControl& ally) { ally.SetBuffDamage(buffDamageValue, kBuffSeconds); });
 }

@@ -14,6 +14,7 @@ class Hero_12 : public HeroKind<Hero_12> {
   engine::Template bulletPrefabs;               // the bullet of the "attack" event
   engine::Ref<engine::GameObject> bulletPoint;  // where bullets start, a child of the hero
   int buffDamageValue = 0;                      // damage the buff adds to each ally
+  static constexpr float kBuffSeconds = 4.f;
 
   void SkillFromEvent() { BuffDamage(); }
   void BuffDamage();

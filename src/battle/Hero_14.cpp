@@ -1,5 +1,7 @@
 #include "battle/Hero_14.h"
 
+#include "battle/HeroSkillShapes.h"
+
 void Hero_14::BuffArmor() {
-  // The armour buff of every ally is still to be written.
+  hero_shapes::ForEachHero(OwnList(), [this](HeroControl& ally) { ally.SetBuffArmor(buffArmorValue, timeBuffArmor); });
 }

@@ -1,5 +1,12 @@
 #include "battle/Hero_17.h"
 
-void Hero_17::DelayEnableBox(engine::GameObject* /*temp*/) {
-  // Switching the object's trigger on after its delay is still to be written.
+#include "engine/physics/Collider2D.h"
+
+void Hero_17::DelayEnableBox(engine::GameObject* temp) { StartCoroutine(EnableBoxLater(temp)); }
+
+engine::Coroutine Hero_17::EnableBoxLater(engine::Ref<engine::GameObject> temp) {
+  co_await engine::WaitForSeconds{kBoxDelay};
+  engine::GameObject* object = temp.Get();
+  if (!object) co_return;
+  for (auto* collider : object->GetComponents<engine::Collider2D>()) collider->SetEnabled(true);
 }

@@ -1,6 +1,11 @@
 #include "battle/Hero_21.h"
 
+#include "battle/HeroSkillShapes.h"
+
+namespace {
+constexpr float kSeriesWait = 0.2f;
+}
+
 engine::Coroutine Hero_21::DelaySpawnSkill() {
-  // The series of skill objects is still to be written: nothing is released yet.
-  co_return;
+  return hero_shapes::SkillSeries(*this, plusPointX, kSeriesWait, /*shakeAfter=*/false);
 }

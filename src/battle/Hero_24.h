@@ -1,5 +1,6 @@
 #pragma once
-// Hero 24: always attack 1, bullets; its skill is a series of skill objects, started as a delayed-step sequence.
+// Hero 24: always attack 1, bullets; its skill is a burst of skill objects at random heights, started as a
+// delayed-step sequence.
 #include "battle/HeroKind.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Resources.h"

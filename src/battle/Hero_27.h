@@ -13,4 +13,7 @@ class Hero_27 : public HeroKind<Hero_27> {
 
   void SkillFromEvent() { SetDamageSkill(); }
   void SetDamageSkill();
+
+ private:
+  bool InArea(engine::Vector3 there) const;
 };

@@ -1,6 +1,7 @@
 #include "battle/Hero_3.h"
 
+#include "battle/HeroSkillShapes.h"
+
 engine::Coroutine Hero_3::DelaySpawnSkill() {
-  // The series of skill objects is still to be written: nothing is released yet.
-  co_return;
+  return hero_shapes::SkillSeries(*this, plusPointX, delayTimeLimitSkill, /*shakeAfter=*/true);
 }

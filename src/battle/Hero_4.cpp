@@ -1,6 +1,7 @@
 #include "battle/Hero_4.h"
 
+#include "battle/HeroSkillShapes.h"
+
 engine::Coroutine Hero_4::DelaySpawnSkill() {
-  // The series of skill objects is still to be written: nothing is released yet.
-  co_return;
+  return hero_shapes::SkillSeries(*this, plusPointX, delayTimeLimitSkill, /*shakeAfter=*/false);
 }

@@ -118,6 +118,7 @@ TEST_P(HeroKindsTest, AttacksInItsPatternAndStrikesItsWay) {
 
 TEST_P(HeroKindsTest, CastsItsSkillObjectAheadScaledByLevelOnBothSides) {
   const KindCase& c = GetParam();
+  if (!c.singleObject) GTEST_SKIP() << "another shape: HeroSkillShapesTest";
   const std::string skill = "Skill_" + std::to_string(c.id);
   for (bool opposing : {false, true}) {
     for (int level = 1; level <= 3; ++level) {
@@ -127,25 +128,21 @@ TEST_P(HeroKindsTest, CastsItsSkillObjectAheadScaledByLevelOnBothSides) {
       RunSeconds(1.f);  // earlier shakes end
       Cast(hero, level);
       engine::GameObject* object = Named(skill);
-      if (!c.singleObject) {
-        EXPECT_EQ(object, nullptr) << "this kind's shape comes later";
-      } else {
-        ASSERT_NE(object, nullptr);
-        float f = opposing ? -1.f : 1.f;
-        engine::Vector3 at = hero->GetTransform()->Position();
-        engine::Vector3 placed = object->GetTransform()->Position();
-        // A travelling object has flown on since: its flight began where it was made.
-        if (auto* travelling = object->GetComponent<Skill_1>()) placed.x = travelling->startPosX;
-        EXPECT_NEAR(placed.x, at.x + f * hero->skillPoint.x, 1e-3f);
-        EXPECT_NEAR(placed.y, at.y + hero->skillPoint.y, 1e-3f);
-        float s = c.scales ? 1.f + 0.3f * static_cast<float>(level - 1) : 1.f;
-        EXPECT_NEAR(object->GetTransform()->LocalScale().x, f * s, 1e-4f);
-        EXPECT_NEAR(object->GetTransform()->LocalScale().y, s, 1e-4f);
-        auto* control = object->GetComponent<SkillControl>();
-        EXPECT_EQ(control->damageSkill, hero->ReturnDamage(level));
-        EXPECT_EQ(control->isBoss, opposing);
-        EXPECT_EQ(shake->IsShaking(), c.shakes);
-      }
+      ASSERT_NE(object, nullptr);
+      float f = opposing ? -1.f : 1.f;
+      engine::Vector3 at = hero->GetTransform()->Position();
+      engine::Vector3 placed = object->GetTransform()->Position();
+      // A travelling object has flown on since: its flight began where it was made.
+      if (auto* travelling = object->GetComponent<Skill_1>()) placed.x = travelling->startPosX;
+      EXPECT_NEAR(placed.x, at.x + f * hero->skillPoint.x, 1e-3f);
+      EXPECT_NEAR(placed.y, at.y + hero->skillPoint.y, 1e-3f);
+      float s = c.scales ? 1.f + 0.3f * static_cast<float>(level - 1) : 1.f;
+      EXPECT_NEAR(object->GetTransform()->LocalScale().x, f * s, 1e-4f);
+      EXPECT_NEAR(object->GetTransform()->LocalScale().y, s, 1e-4f);
+      auto* control = object->GetComponent<SkillControl>();
+      EXPECT_EQ(control->damageSkill, hero->ReturnDamage(level));
+      EXPECT_EQ(control->isBoss, opposing);
+      EXPECT_EQ(shake->IsShaking(), c.shakes);
       engine::Destroy(hero->GetGameObject());
       if (object) engine::Destroy(object);
       RunFrames(1);
