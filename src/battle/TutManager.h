@@ -7,6 +7,10 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameStatic.h"
 
+namespace engine {
+class GameObject;
+}
+
 class TutManager : public engine::Behaviour {
  public:
   // The tutorial object of the last hub scene; strong, so the battle can still read it.
@@ -17,4 +21,8 @@ class TutManager : public engine::Behaviour {
 
   // Reads "Tut", sets the stage and starts its lesson. Stub until the tutorial is written.
   void CheckLoadTut() {}
+  // Raises `obj` above the dimming layer, and points the battle's arrow at it. Stubs until the
+  // tutorial is written.
+  void AddCanvas(engine::GameObject* /*obj*/) {}
+  void CreateArrowTutGame(engine::GameObject* /*obj*/) {}
 };
