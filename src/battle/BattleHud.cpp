@@ -36,7 +36,7 @@ using hub_widgets::Box;
 using hub_widgets::Fill;
 using hub_widgets::FullScreen;
 
-constexpr Color kPanelColor{0.08f, 0.08f, 0.14f, 0.92f};
+constexpr Color kPanelColor{0.08f, 0.08f, 0.14f, 1.f};
 constexpr Color kDim{0.f, 0.f, 0.f, 0.6f};
 constexpr Color kBarBack{0.f, 0.f, 0.f, 0.7f};
 constexpr Color kHealth{0.3f, 0.85f, 0.3f, 1.f};
