@@ -51,6 +51,7 @@ inline constexpr const char* kTxtBossWarning = "Game/txt_boss_warning";
 
 void RegisterTemplates();
 void RegisterHudTemplates();
+void RegisterDogTemplates();
 void DefinePlaylists();
 void BuildGamePlay();
 // The HUD object with its layout (BattleHud.cpp).

@@ -1,10 +1,11 @@
 // The battle scene's builder. Objects are created in this order so that the registry, created
 // last, finds every other object awake when it chooses the mode controller: the camera, the spawn
-// points, the HUD, the stage controller (disabled), the registry.
+// points, the HUD, the dogs' recipe, the stage controller (disabled), the registry.
 #include <string>
 
 #include "battle/BattleContent.h"
 #include "battle/CameraControl.h"
+#include "battle/EnemyRecipe.h"
 #include "battle/GameManager.h"
 #include "battle/ObjectGameManager.h"
 #include "battle/UIGameManager.h"
@@ -73,6 +74,8 @@ void BuildGamePlay() {
   }
 
   UIGameManager* hud = BuildHud();
+
+  GameObject::Create("EnemyRecipe")->AddComponent<EnemyRecipe>();
 
   GameObject* gameObject = GameObject::Create("GameManager");
   auto* game = gameObject->AddComponent<GameManager>();

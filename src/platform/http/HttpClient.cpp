@@ -1,4 +1,5 @@
 #include "platform/http/HttpClient.h"
+#include "platform/http/UrlForm.h"
 
 #include <curl/curl.h>
 
@@ -21,9 +22,7 @@ void InitCurlOnce() {
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-// The address without its query and fragment, for log lines: a query may carry a secret (the
-// geolocation access key) or a player's id.
-std::string Loggable(const std::string& url) { return url.substr(0, url.find_first_of("?#")); }
+std::string Loggable(const std::string& url) { return LoggableUrl(url); }
 
 // A line break in a header would let the text after it pass as header lines of its own.
 bool HoldsLineBreak(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }

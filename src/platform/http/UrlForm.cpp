@@ -1,5 +1,7 @@
 #include "platform/http/UrlForm.h"
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -62,6 +64,19 @@ std::string UrlWithQuery(std::string_view url, const UrlForm& query) {
     out += query.Encode();
   }
   return out;
+}
+
+std::string LoggableUrl(std::string_view url) {
+  // The user information is what comes before the last '@' of the authority, which ends at the
+  // first '/', '?' or '#' after the scheme, as RFC 3986 reads an address.
+  std::size_t scheme = url.find("://");
+  if (scheme != std::string_view::npos && url.find_first_of("/?#") < scheme) scheme = std::string_view::npos;
+  const std::size_t authorityStart = scheme == std::string_view::npos ? 0 : scheme + 3;
+  const std::size_t authorityEnd = std::min(url.find_first_of("/?#", authorityStart), url.size());
+  const std::size_t at = url.substr(authorityStart, authorityEnd - authorityStart).rfind('@');
+  std::string out(url.substr(0, authorityStart));
+  out += url.substr(at == std::string_view::npos ? authorityStart : authorityStart + at + 1);
+  return out.substr(0, out.find_first_of("?#", authorityStart));
 }
 
 }  // namespace platform

@@ -35,5 +35,8 @@ class UrlForm {
 
 // `url` followed by "?" and the encoded query; `url` alone when the query is empty.
 std::string UrlWithQuery(std::string_view url, const UrlForm& query);
+// The address for a log line: without its user information, query and fragment, which may carry a
+// password, an access key or a player's id.
+std::string LoggableUrl(std::string_view url);
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/settings/GameSettings.h"
 
+#include "platform/http/UrlForm.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -54,18 +56,7 @@ std::string GameSettings::Names() {
   return out;
 }
 
-std::string GameSettings::LoggableUrl(std::string_view url) {
-  // The user information is what comes before the last '@' of the authority, which ends at the
-  // first '/', '?' or '#' after the scheme, as RFC 3986 reads an address.
-  std::size_t scheme = url.find("://");
-  if (scheme != std::string_view::npos && url.find_first_of("/?#") < scheme) scheme = std::string_view::npos;
-  const std::size_t authorityStart = scheme == std::string_view::npos ? 0 : scheme + 3;
-  const std::size_t authorityEnd = std::min(url.find_first_of("/?#", authorityStart), url.size());
-  const std::size_t at = url.substr(authorityStart, authorityEnd - authorityStart).rfind('@');
-  std::string out(url.substr(0, authorityStart));
-  out += url.substr(at == std::string_view::npos ? authorityStart : authorityStart + at + 1);
-  return out.substr(0, out.find_first_of("?#", authorityStart));
-}
+std::string GameSettings::LoggableUrl(std::string_view url) { return platform::LoggableUrl(url); }
 
 std::string GameSettings::EnvironmentName(std::string_view name) {
   std::string out = "CATS_";

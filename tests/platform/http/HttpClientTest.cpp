@@ -264,6 +264,8 @@ TEST_F(HttpClientTest, FailuresNeverShowTheQuery) {
       HttpRequest::Get("http://127.0.0.1:99999" + query),
       HttpRequest::Get(Url(query + "\r\nX: 1")),
       HttpRequest::Get(Url(query), {{"X-Bad", "a\r\nb"}}),
+      // A password in the address's user information is as secret as the key.
+      HttpRequest::Get("http://player:" + key + "@" + deadUrl.substr(deadUrl.find("://") + 3) + "/check"),
   };
   for (const HttpRequest& request : failing) {
     const HttpResult result = Run(request);
