@@ -22,7 +22,7 @@ struct WinCase {
   int cookies;
   // Expected.
   int levelGamePlayAfter;
-  int diamonds;     // paid and shown; 0: the first-clear lines stay hidden
+  int diamonds;  // paid and shown; 0: the first-clear lines stay hidden
   int goldPaid;
   bool recordedPaid;  // the level's first-clear reward saved as paid
 };
@@ -206,8 +206,12 @@ TEST_F(BattleResultsTest, EachButtonRecordsWhereTheHubReopensAndLeavesThroughThe
     bool endPvP;
   };
   const std::vector<Case> cases = {
-      {"win", "ButtonHome", 5, false},       {"win", "ButtonNextLevel", 1, false}, {"win", "ButtonHero", 2, false},
-      {"lose", "ButtonHome", 5, false},      {"lose", "ButtonHero", 2, false},     {"challenge", "", 5, false},
+      {"win", "ButtonHome", 5, false},
+      {"win", "ButtonNextLevel", 1, false},
+      {"win", "ButtonHero", 2, false},
+      {"lose", "ButtonHome", 5, false},
+      {"lose", "ButtonHero", 2, false},
+      {"challenge", "", 5, false},
       {"pvp", "", 5, true},
   };
   for (const Case& c : cases) {

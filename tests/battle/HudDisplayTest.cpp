@@ -151,7 +151,8 @@ TEST_F(HudDisplayTest, PauseStopsTheGameAndTakesTheTapsUntilContinue) {
   engine::UiInput::Tap(pauseButton);
   EXPECT_TRUE(Active(hud->panelPause));
   EXPECT_EQ(engine::Engine::Get().timeScale, 0.f);
-  EXPECT_EQ(engine::UiInput::Pick(pauseButton)->GetGameObject()->Name(), "panelPause") << "the HUD beneath takes no tap";
+  EXPECT_EQ(engine::UiInput::Pick(pauseButton)->GetGameObject()->Name(), "panelPause")
+      << "the HUD beneath takes no tap";
   ASSERT_TRUE(ButtonIn(hud->panelPause, "ButtonContinue")->Click());
   EXPECT_FALSE(Active(hud->panelPause));
   EXPECT_EQ(engine::Engine::Get().timeScale, 1.f);

@@ -106,9 +106,7 @@ class HudTest : public BattleTest {
   static std::string TextOf(const engine::Ref<engine::Text>& label) {
     return label ? label->GetText() : std::string("<none>");
   }
-  static bool Active(const engine::Ref<engine::GameObject>& object) {
-    return object && object->ActiveInHierarchy();
-  }
+  static bool Active(const engine::Ref<engine::GameObject>& object) { return object && object->ActiveInHierarchy(); }
 
   RecordingAds* ads = nullptr;
   RecordingRate* rate = nullptr;
