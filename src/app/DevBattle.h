@@ -2,8 +2,9 @@
 // The developer start: straight into a battle without the hub, for scripted runs and testing.
 // It creates the hub's data objects as the hub scene does (the table parser, the state store and
 // the stat formula), chooses the level and the team (in memory only, nothing written), seeds the
-// random source when asked and loads the battle scene. The objects close with the hub scene they
-// stand in for; their data stays reachable through the static instances, as after a real hub.
+// random source when asked, hands over the level's win rewards as the level list would, and loads
+// the battle scene. The objects close with the hub scene they stand in for; their data stays
+// reachable through the static instances, as after a real hub.
 #include <cstdint>
 #include <optional>
 #include <vector>

@@ -5,6 +5,8 @@
 // changes nothing.
 #include <string>
 
+class UIGameManager;
+
 namespace battle_content {
 
 inline constexpr const char* kScene = "GamePlay";
@@ -35,10 +37,25 @@ inline constexpr float kHeroSpawnY[] = {-1.f, -1.4f, -1.8f};
 inline constexpr float kEnemySpawnLocalX = 10.f;  // from the camera: just beyond the view's right edge
 inline constexpr float kCameraZ = -10.f;
 
+// The HUD's templates and texts.
+inline constexpr const char* kBossWarning = "Game/BossWarning";
+inline constexpr const char* kSkillBannerPrefix = "Game/label_skill_";  // 1 to 3, by hero group
+inline constexpr const char* kTxtPause = "Game/txt_pause";
+inline constexpr const char* kTxtContinue = "Game/txt_continue";
+inline constexpr const char* kTxtVictory = "Game/txt_victory";
+inline constexpr const char* kTxtDefeat = "Game/txt_defeat";
+inline constexpr const char* kTxtHome = "Game/txt_home";
+inline constexpr const char* kTxtNextLevel = "Game/txt_next_level";
+inline constexpr const char* kTxtHero = "Game/txt_hero";
+inline constexpr const char* kTxtBossWarning = "Game/txt_boss_warning";
+
 void RegisterTemplates();
+void RegisterHudTemplates();
 void RegisterDogTemplates();
 void DefinePlaylists();
 void BuildGamePlay();
+// The HUD object with its layout (BattleHud.cpp).
+UIGameManager* BuildHud();
 
 }  // namespace battle_content
 

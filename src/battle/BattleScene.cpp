@@ -54,48 +54,6 @@ CameraParts BuildCamera() {
   return {control, spawn->GetTransform()};
 }
 
-engine::Text* Label(const char* name, engine::Transform* parent, engine::Vector2 anchor, engine::Vector2 position,
-                    int fontSize) {
-  GameObject* object = GameObject::Create<RectTransform>(name, parent);
-  auto* rect = static_cast<RectTransform*>(object->GetTransform());
-  rect->SetAnchors(anchor, anchor);
-  rect->SetPivot({0.5f, 1.f});
-  rect->SetSizeDelta({360.f, 90.f});
-  rect->SetAnchoredPosition(position);
-  auto* text = object->AddComponent<engine::Text>();
-  text->SetFontSize(fontSize);
-  text->SetAlignment(engine::TextAlignment::MiddleCenter);
-  text->SetColor({1.f, 1.f, 1.f, 1.f});
-  return text;
-}
-
-UIGameManager* BuildHud() {
-  GameObject* canvas = GameObject::Create<RectTransform>("UIGameManager");
-  canvas->AddComponent<engine::Canvas>()->SetSortingOrder(10);
-  auto* hud = canvas->AddComponent<UIGameManager>();
-  hud->uiParent = canvas->GetTransform();
-
-  GameObject* top = GameObject::Create<RectTransform>("topGamePlayObject", canvas->GetTransform());
-  auto* topRect = static_cast<RectTransform*>(top->GetTransform());
-  topRect->SetAnchors({0.f, 1.f}, {1.f, 1.f});
-  topRect->SetPivot({0.5f, 1.f});
-  topRect->SetSizeDelta({0.f, 130.f});
-  top->AddComponent<engine::Image>()->SetColor({0.f, 0.f, 0.f, 0.35f});
-  hud->stageNumberText = Label("stageNumberText", top->GetTransform(), {0.5f, 1.f}, {-220.f, -20.f}, 64);
-  hud->waveNumberText = Label("waveNumberText", top->GetTransform(), {0.5f, 1.f}, {220.f, -20.f}, 64);
-
-  GameObject* skillFrame = GameObject::Create<RectTransform>("skillFrameObject", canvas->GetTransform());
-  auto* frameRect = static_cast<RectTransform*>(skillFrame->GetTransform());
-  frameRect->SetAnchors({0.5f, 0.f}, {0.5f, 0.f});
-  frameRect->SetPivot({0.5f, 0.f});
-  frameRect->SetSizeDelta({1100.f, 170.f});
-  frameRect->SetAnchoredPosition({0.f, 20.f});
-  skillFrame->AddComponent<engine::Image>()->SetColor({0.15f, 0.1f, 0.05f, 0.55f});
-  skillFrame->SetActive(false);
-  hud->skillFrameObject = skillFrame;
-  return hud;
-}
-
 }  // namespace
 
 void BuildGamePlay() {

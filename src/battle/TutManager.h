@@ -9,6 +9,10 @@
 #include "engine/core/GameStatic.h"
 #include "engine/core/Ref.h"
 
+namespace engine {
+class GameObject;
+}
+
 class TutManager : public engine::Behaviour {
  public:
   // The tutorial object of the last hub scene; strong, so the battle can still read it.
@@ -22,9 +26,10 @@ class TutManager : public engine::Behaviour {
 
   // Reads "Tut", sets the stage and starts its lesson. Stub until the tutorial is written.
   void CheckLoadTut() {}
-  // Raising an object above the dimming layer, lowering it, pointing the arrow: the hub calls
-  // these; stubs until the tutorial is written.
+  // Raising an object above the dimming layer, lowering it, pointing the arrow (in the hub and in
+  // the battle): the hub and the battle's results call these; stubs until the tutorial is written.
   void AddCanvas(engine::GameObject* /*temp*/) {}
   void RemoveCanvas() {}
   void CreateArrowTut(engine::GameObject* /*ArrowParent*/) {}
+  void CreateArrowTutGame(engine::GameObject* /*obj*/) {}
 };

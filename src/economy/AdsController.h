@@ -15,6 +15,7 @@ class AdsController : public Singleton<AdsController> {
   static constexpr const char* kSingletonName = "AdsController";
 
   void Init(engine::Transform* /*parent*/) {}
-  // The battle's loss panel and result buttons ask for one, with no callback.
-  void ShowInterstitialAd(std::function<void()> /*onCompleteShowAd*/ = nullptr) {}
+  // The battle's loss panel and result buttons ask for one, with no callback. Virtual so that tests
+  // can install a recording wrapper as App::Ad.
+  virtual void ShowInterstitialAd(std::function<void()> /*onCompleteShowAd*/ = nullptr) {}
 };

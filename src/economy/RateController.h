@@ -13,8 +13,9 @@ class RateController : public Singleton<RateController> {
   static constexpr const char* kSingletonName = "RateController";
 
   void Init(engine::Transform* /*parent*/) {}
-  // The battle's result buttons offer it while the player has not rated.
-  void ShowPrompt() {}
+  // The battle's result buttons offer it while the player has not rated. Virtual so that tests can
+  // install a recording wrapper as App::Rate.
+  virtual void ShowPrompt() {}
   // The hub's rate button.
   void OpenStore() {}
 };
