@@ -37,15 +37,17 @@ TEST_F(HudDisplayTest, TheStartShowsTheTopBarOfTheBattlesKindCountsTheBattleAndL
     SetUp();
     PrepareStore(1);
     if (isPvP >= 0) InstallHub(isPvP);
+    // The hub controller asks for ads of its own when it is made: count the battle's alone.
+    auto& ads = static_cast<platform::SimulatedAds&>(platform::Services::Ads());
+    int rewarded = ads.RewardedLoadRequests(), interstitial = ads.InterstitialLoadRequests();
     LoadBattle();
     RunFrames(1);
     UIGameManager* hud = Hud();
     EXPECT_EQ(Active(hud->topPvPObject), isPvP == 1);
     EXPECT_EQ(Active(hud->topGamePlayObject), isPvP != 1);
     EXPECT_EQ(App::timeLevelStart.Value(), 1);
-    auto& ads = static_cast<platform::SimulatedAds&>(platform::Services::Ads());
-    EXPECT_EQ(ads.RewardedLoadRequests(), 1);
-    EXPECT_EQ(ads.InterstitialLoadRequests(), 1);
+    EXPECT_EQ(ads.RewardedLoadRequests() - rewarded, 1);
+    EXPECT_EQ(ads.InterstitialLoadRequests() - interstitial, 1);
   }
 }
 
