@@ -164,8 +164,13 @@ class HeroControl : public engine::Behaviour {
   static bool Dodges(int roll, int agile_) { return roll <= agile_; }
   static bool Flinches(int roll) { return roll < kFlinchChance; }
 
-  // Rage and the skill queue come with the skill bar: until then no skill is ever accepted.
-  bool AcceptSetSkill() { return false; }
+  // Rage and the skill queue (HeroControl_Rage.cpp).
+  void AddSkill(int levelSkill, engine::GameObject* skillObject);
+  void SetRage(int levelSkill);
+  void SpawnButtonSkill_Lw();
+  // True when a queued cast may start now: takes the first queued level.
+  bool AcceptSetSkill();
+  void MakeTextSkill(int typeSkill, const std::string& labelText);
   // The life steal of a special skill; nothing until the special skills exist.
   void BloodSucking(engine::GameObject* /*target*/) {}
 
