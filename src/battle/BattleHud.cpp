@@ -88,8 +88,8 @@ constexpr float kPortraitStep = 145.f;
 Portrait MakePortrait(const std::string& name, Transform* group, int slot, bool right) {
   Portrait p;
   Vector2 corner{right ? 1.f : 0.f, 1.f};
-  p.slot = Box(name + std::to_string(slot), group, corner, {0.f, -kPortraitStep * static_cast<float>(slot)},
-               kPortraitSize);
+  p.slot =
+      Box(name + std::to_string(slot), group, corner, {0.f, -kPortraitStep * static_cast<float>(slot)}, kPortraitSize);
   // The block is drawn after anything already under the slot (the skill banner hides behind it).
   GameObject* block = FullScreen("portrait", p.slot->GetTransform());
   Fill(block, kPanelColor);
@@ -115,8 +115,8 @@ Portrait MakePortrait(const std::string& name, Transform* group, int slot, bool 
 SkillLabel* MakeSkillBanner(Transform* slot) {
   GameObject* holder = Box("labelTxtSkill", slot, {1.f, 0.5f}, {0.f, 0.f}, {0.f, 0.f});
   holder->GetTransform()->SetLocalScale({2.f, 2.f, 1.f});
-  GameObject* banner = Box("labelSkill", holder->GetTransform(), {0.5f, 0.5f}, {SkillLabel::kHiddenX, 0.f},
-                           {150.f, 34.f});
+  GameObject* banner =
+      Box("labelSkill", holder->GetTransform(), {0.5f, 0.5f}, {SkillLabel::kHiddenX, 0.f}, {150.f, 34.f});
   engine::Image* image = Fill(banner, Color::White());
   auto* label = holder->AddComponent<SkillLabel>();
   for (std::size_t group = 0; group < label->_spriteLabel.size(); ++group) {
@@ -213,7 +213,7 @@ std::string ItemIcon(int id) {
   if (!store) return {};
   const auto& rows = store->produceDataGet.lstProduce;
   return id >= 1 && id <= static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(id - 1)].pathAsset
-                                                       : std::string();
+                                                        : std::string();
 }
 
 // One reward line of the win panel: an icon and its count, "0" until the win fills it.

@@ -39,7 +39,8 @@ void ButtonSkillControl::SetBorder(int heroRow) {
   const auto& store = DataManager::Instance.Value();
   auto* bar = _SkillFrame.Get();
   auto* border = borderSkill.Get();
-  if (!store || !bar || !border || heroRow < 1 || heroRow > static_cast<int>(store->heroDataGet.lstHeroGet.size())) return;
+  if (!store || !bar || !border || heroRow < 1 || heroRow > static_cast<int>(store->heroDataGet.lstHeroGet.size()))
+    return;
   int group = store->heroDataGet.lstHeroGet[static_cast<std::size_t>(heroRow - 1)].typeHero1;
   if (group >= 1 && group <= static_cast<int>(bar->borderSprite.size())) {
     border->SetSprite(bar->borderSprite[static_cast<std::size_t>(group - 1)]);
@@ -58,7 +59,8 @@ void ButtonSkillControl::GetObject1(SkillFrameManager* skillFrame, int _idSkill,
       image->SetNativeSize();
     }
   }
-  if (store && skillNameText) store->ShowUITextType1(skillNameText.Get(), "Skill/skill_name_" + std::to_string(_idSkill));
+  if (store && skillNameText)
+    store->ShowUITextType1(skillNameText.Get(), "Skill/skill_name_" + std::to_string(_idSkill));
   SetBorder(_idSkill);
   if (_hero) {
     if (auto* unit = _hero->GetComponent<HeroControl>()) unit->lstSkill.emplace_back(GetGameObject());
@@ -72,7 +74,8 @@ void ButtonSkillControl::GetObject2(SkillFrameManager* skillFrame, int _idSkill,
   const auto& store = DataManager::Instance.Value();
   if (store && _idSkill >= 1 && _idSkill <= static_cast<int>(store->skillHeroData_Lw_Get.lstSkill_Lw_Get.size())) {
     if (auto* image = skillImage.Get()) {
-      image->SetSprite(store->skillHeroData_Lw_Get.lstSkill_Lw_Get[static_cast<std::size_t>(_idSkill - 1)].strSkillImage);
+      image->SetSprite(
+          store->skillHeroData_Lw_Get.lstSkill_Lw_Get[static_cast<std::size_t>(_idSkill - 1)].strSkillImage);
     }
   }
   if (store && skillNameText) {
@@ -108,10 +111,12 @@ void ButtonSkillControl::ButtonClick() {
   if (Index == kSpecial) {
     unit->Skill_Lw(idSkill);
     if (hud && hud->_Cam) hud->_Cam->ShakeCameraOfSpecialSkill();
-    unit->MakeTextSkill(group(idSkill), engine::Localization::Get("SpecialSkill/special_skill_name_" + std::to_string(idSkill)));
+    unit->MakeTextSkill(group(idSkill),
+                        engine::Localization::Get("SpecialSkill/special_skill_name_" + std::to_string(idSkill)));
     engine::AudioManager::PlaySound("Button", "skill_3");
     if (BattleHandOver::TutorialStage() == 0) {
-      if (const auto& tutorial = TutManager::Instance.Value(); tutorial && tutorial->countTut == 14) tutorial->countTut = 15;
+      if (const auto& tutorial = TutManager::Instance.Value(); tutorial && tutorial->countTut == 14)
+        tutorial->countTut = 15;
       if (hud) hud->ShowTut();
     }
     return;
@@ -151,9 +156,11 @@ void ButtonSkillControl::Slide(float x, float seconds, bool thenMerge) {
   if (slide.IsActive()) slide.Kill();
   slide = engine::Tween::MoveX(GetTransform(), x, seconds);
   if (thenMerge) {
-    engine::Ref<SkillFrameManager> bar = _SkillFrame;
-    slide.OnComplete([bar] {
-      if (auto* frame = bar.Get()) frame->OnMoveComplete();
+    // The bar is read when the slide ends: a new card gets it only after its slide has begun.
+    engine::Ref<ButtonSkillControl> self(this);
+    slide.OnComplete([self] {
+      auto* card = self.Get();
+      if (auto* frame = card ? card->_SkillFrame.Get() : nullptr) frame->OnMoveComplete();
     });
   }
 }

@@ -22,7 +22,8 @@ constexpr int kSpecialSkills = 15;
 
 void HeroControl::AddSkill(int levelSkill, engine::GameObject* skillObject) {
   if (skillObject) {
-    std::erase_if(lstSkill, [skillObject](const engine::Ref<engine::GameObject>& entry) { return entry.Get() == skillObject; });
+    std::erase_if(lstSkill,
+                  [skillObject](const engine::Ref<engine::GameObject>& entry) { return entry.Get() == skillObject; });
   }
   SetRage(levelSkill);
   lstCountSkill.push_back(levelSkill);

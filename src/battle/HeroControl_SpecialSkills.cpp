@@ -50,22 +50,54 @@ float HeroControl::Strength(int id) {
 
 void HeroControl::Skill_Lw(int idSkill) {
   switch (idSkill) {
-    case 1: Skill_Lw_01(); break;
-    case 2: Skill_Lw_02(); break;
-    case 3: Skill_Lw_03(); break;
-    case 4: Skill_Lw_04(); break;
-    case 5: Skill_Lw_05(); break;
-    case 6: Skill_Lw_06(); break;
-    case 7: Skill_Lw_07(); break;
-    case 8: Skill_Lw_08(); break;
-    case 9: Skill_Lw_09(); break;
-    case 10: Skill_Lw_10(); break;
-    case 11: Skill_Lw_11(); break;
-    case 12: Skill_Lw_12(); break;
-    case 13: Skill_Lw_13(); break;
-    case 14: Skill_Lw_14(); break;
-    case 15: Skill_Lw_15(); break;
-    default: engine::Log::Error("battle: no special skill " + std::to_string(idSkill)); break;
+    case 1:
+      Skill_Lw_01();
+      break;
+    case 2:
+      Skill_Lw_02();
+      break;
+    case 3:
+      Skill_Lw_03();
+      break;
+    case 4:
+      Skill_Lw_04();
+      break;
+    case 5:
+      Skill_Lw_05();
+      break;
+    case 6:
+      Skill_Lw_06();
+      break;
+    case 7:
+      Skill_Lw_07();
+      break;
+    case 8:
+      Skill_Lw_08();
+      break;
+    case 9:
+      Skill_Lw_09();
+      break;
+    case 10:
+      Skill_Lw_10();
+      break;
+    case 11:
+      Skill_Lw_11();
+      break;
+    case 12:
+      Skill_Lw_12();
+      break;
+    case 13:
+      Skill_Lw_13();
+      break;
+    case 14:
+      Skill_Lw_14();
+      break;
+    case 15:
+      Skill_Lw_15();
+      break;
+    default:
+      engine::Log::Error("battle: no special skill " + std::to_string(idSkill));
+      break;
   }
 }
 
@@ -251,7 +283,8 @@ void HeroControl::Skill_Lw_12() {
     return;
   }
   float cameraX = _Cam ? _Cam->GetTransform()->Position().x : GetTransform()->Position().x;
-  engine::GameObject* object = engine::Instantiate(engine::Resources::Load(path), engine::Vector3{cameraX - 6.f, kGroundLine, 0.f});
+  engine::GameObject* object =
+      engine::Instantiate(engine::Resources::Load(path), engine::Vector3{cameraX - 6.f, kGroundLine, 0.f});
   auto* revived = object ? object->GetComponent<HeroControl>() : nullptr;
   if (!revived) return;
   revived->idInList = slot;
@@ -295,7 +328,8 @@ void HeroControl::NewHeroSkillLw12(int _idInList) {
       for (auto* row : {&skillBar->lstLeftFrame, &skillBar->lstRightFrame}) {
         for (const auto& entry : *row) {
           auto* card = entry ? entry->GetComponent<ButtonSkillControl>() : nullptr;
-          if (card && card->Index == ButtonSkillControl::kOrdinary && card->idSkill == idHero) lstSkill.push_back(entry);
+          if (card && card->Index == ButtonSkillControl::kOrdinary && card->idSkill == idHero)
+            lstSkill.push_back(entry);
         }
       }
     }

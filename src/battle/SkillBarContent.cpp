@@ -39,7 +39,7 @@ GameObject* Card(engine::Transform* parent, int index) {
   root->SetTag("ButtonSkill");
   auto* border = root->AddComponent<engine::Image>();
   border->SetColor(index == ButtonSkillControl::kSpecial ? engine::Color{1.f, 0.85f, 0.3f, 1.f}
-                                                           : engine::Color{0.95f, 0.95f, 0.95f, 1.f});
+                                                         : engine::Color{0.95f, 0.95f, 0.95f, 1.f});
   auto* control = root->AddComponent<ButtonSkillControl>();
   control->Index = index;
   control->borderSkill = border;
@@ -86,11 +86,13 @@ GameObject* SpecialEffect(int id, engine::Transform* parent) {
 std::string SpecialSkillPath(int id) { return "SkillLw/skill_lw_" + std::to_string(id); }
 
 void RegisterSkillBarTemplates() {
-  engine::Resources::Register(kCardPath, [](engine::Transform* parent) { return Card(parent, ButtonSkillControl::kOrdinary); });
+  engine::Resources::Register(kCardPath,
+                              [](engine::Transform* parent) { return Card(parent, ButtonSkillControl::kOrdinary); });
   engine::Resources::Register(kSpecialCardPath,
                               [](engine::Transform* parent) { return Card(parent, ButtonSkillControl::kSpecial); });
   for (int id = 1; id <= kSpecialSkills; ++id) {
-    engine::Resources::Register(SpecialSkillPath(id), [id](engine::Transform* parent) { return SpecialEffect(id, parent); });
+    engine::Resources::Register(SpecialSkillPath(id),
+                                [id](engine::Transform* parent) { return SpecialEffect(id, parent); });
   }
 }
 
@@ -105,7 +107,8 @@ void BuildSkillBar(UIGameManager* hud, ObjectGameManager* registry) {
   bar->btnSkill_LwPrefabs = engine::Resources::Load(kSpecialCardPath);
   bar->borderSprite = {"SkillBorder/border_1", "SkillBorder/border_2", "SkillBorder/border_3"};
   engine::Transform* at = frame->GetTransform();
-  bar->posRightSpawn = hub_widgets::Box("posRightSpawn", at, {0.5f, 0.5f}, {kOffScreen, 0.f}, kCardSize)->GetTransform();
+  bar->posRightSpawn =
+      hub_widgets::Box("posRightSpawn", at, {0.5f, 0.5f}, {kOffScreen, 0.f}, kCardSize)->GetTransform();
   bar->posLeftSpawn = hub_widgets::Box("posLeftSpawn", at, {0.5f, 0.5f}, {-kOffScreen, 0.f}, kCardSize)->GetTransform();
   // Left slot 0 and right slot 0 meet in the middle.
   for (int slot = 0; slot < SkillFrameManager::kRightSlots; ++slot) {
@@ -119,7 +122,8 @@ void BuildSkillBar(UIGameManager* hud, ObjectGameManager* registry) {
   }
   hud->_SkillFrame = bar;
   registry->skill_Lw_Prefabs.clear();
-  for (int id = 1; id <= kSpecialSkills; ++id) registry->skill_Lw_Prefabs.push_back(engine::Resources::Load(SpecialSkillPath(id)));
+  for (int id = 1; id <= kSpecialSkills; ++id)
+    registry->skill_Lw_Prefabs.push_back(engine::Resources::Load(SpecialSkillPath(id)));
 }
 
 }  // namespace battle_content

@@ -33,7 +33,6 @@ void SkillLabel::SetDataSkill(int _skillType, std::string _skillName) {
     SkillLabel* label = self.Get();
     engine::RectTransform* moving = target.Get();
     if (!label || !moving) return;
-    label->slideOut =
-        engine::Tween::AnchorPosX(moving, kHiddenX, {.duration = kSlideSeconds, .delay = kStaySeconds});
+    label->slideOut = engine::Tween::AnchorPosX(moving, kHiddenX, {.duration = kSlideSeconds, .delay = kStaySeconds});
   });
 }

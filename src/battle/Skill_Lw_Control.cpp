@@ -15,7 +15,8 @@ int Skill_Lw_Control::PercentageHit(int maxHealth) const {
   engine::GameObject* caster = hero.Get();
   auto* unit = caster ? caster->GetComponent<HeroControl>() : nullptr;
   const auto& store = DataManager::Instance.Value();
-  if (!unit || !store || unit->idHero < 1 || unit->idHero > static_cast<int>(store->heroInfoSave.heroInfo.size())) return -1;
+  if (!unit || !store || unit->idHero < 1 || unit->idHero > static_cast<int>(store->heroInfoSave.heroInfo.size()))
+    return -1;
   int equipped = store->heroInfoSave.heroInfo[static_cast<std::size_t>(unit->idHero - 1)].idSkill_Lw;
   const auto& rows = store->skillHeroData_Lw_Get.lstSkill_Lw_Get;
   if (equipped < 1 || equipped > static_cast<int>(rows.size())) return -1;

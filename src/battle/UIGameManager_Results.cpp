@@ -109,7 +109,8 @@ void UIGameManager::ShowWin() {
   bool firstClear = fragment != 0;
   if (firstClear && (level < 1 || level > DataManager::kLevels)) {
     // Not recordable as paid, so it would pay again at every win.
-    engine::Log::Error("battle: level " + std::to_string(level) + " is not a campaign level; its first-clear reward is skipped");
+    engine::Log::Error("battle: level " + std::to_string(level) +
+                       " is not a campaign level; its first-clear reward is skipped");
     firstClear = false;
   }
   SetActive(fragmentGameObject, firstClear);
@@ -279,11 +280,12 @@ void UIGameManager::ShowResultPvP(bool won) {
   const auto* opponents = store ? &store->enemyPvP_Get.listCompetitor : nullptr;
   if (!opponents || chosen < 0 || chosen >= static_cast<int>(opponents->size())) {
     // Without the opponent's rank the server cannot apply the result.
-    engine::Log::Error("battle: opponent " + std::to_string(chosen) + " is not in the opponent list; the PvP result is not sent");
+    engine::Log::Error("battle: opponent " + std::to_string(chosen) +
+                       " is not in the opponent list; the PvP result is not sent");
     return;
   }
-  StartCoroutine(SendResult(SyncController::userOnline->userID, won ? 1 : 0,
-                            (*opponents)[static_cast<std::size_t>(chosen)].rank));
+  StartCoroutine(
+      SendResult(SyncController::userOnline->userID, won ? 1 : 0, (*opponents)[static_cast<std::size_t>(chosen)].rank));
 }
 
 engine::Coroutine UIGameManager::SendResult(std::string userID, int victory, int comperitRank) {
