@@ -7,6 +7,9 @@
 
 class UIGameManager;
 
+class UIGameManager;
+class ObjectGameManager;
+
 namespace battle_content {
 
 inline constexpr const char* kScene = "GamePlay";
@@ -50,6 +53,10 @@ inline constexpr const char* kTxtHero = "Game/txt_hero";
 inline constexpr const char* kTxtBossWarning = "Game/txt_boss_warning";
 
 void RegisterTemplates();
+void RegisterSkillBarTemplates();
+std::string SpecialSkillPath(int id);  // "SkillLw/skill_lw_N"
+// The skill bar on the HUD's skillFrameObject, and the registry's special-skill templates.
+void BuildSkillBar(UIGameManager* hud, ObjectGameManager* registry);
 void RegisterHudTemplates();
 void RegisterDogTemplates();
 void DefinePlaylists();

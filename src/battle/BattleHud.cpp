@@ -9,7 +9,6 @@
 #include <string>
 
 #include "battle/BattleContent.h"
-#include "battle/SkillFrameManager.h"
 #include "battle/SkillLabel.h"
 #include "battle/UIGameManager.h"
 #include "data/DataManager.h"
@@ -331,8 +330,7 @@ UIGameManager* BuildHud() {
 
   GameObject* skillFrame = Box("skillFrameObject", at, {0.5f, 0.f}, {0.f, 20.f}, {1100.f, 170.f});
   Fill(skillFrame, {0.15f, 0.1f, 0.05f, 0.55f});
-  hud->_SkillFrame = skillFrame->AddComponent<SkillFrameManager>();
-  skillFrame->SetActive(false);
+  skillFrame->SetActive(false);  // the skill bar itself is built on it by BuildSkillBar
   hud->skillFrameObject = skillFrame;
   hud->chidrenTut[1] = skillFrame;
   hud->preParentTut[1] = at;

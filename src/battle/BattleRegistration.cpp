@@ -21,6 +21,7 @@ void RegisterBattle() {
   // Templates and scenes survive engine resets; the audio manager's playlists do not, so the scene
   // defines them again as it is built.
   battle_content::RegisterTemplates();
+  battle_content::RegisterSkillBarTemplates();
   battle_content::RegisterHudTemplates();
   battle_content::RegisterHeroKindTemplates();
   battle_content::RegisterDogTemplates();

@@ -109,6 +109,7 @@ void BuildGamePlay() {
   hud->_ObjectGame = registry;
   hud->_Cam = camera.control;
   camera.control->_ObjectGame = registry;
+  BuildSkillBar(hud, registry);
 }
 
 }  // namespace battle_content

@@ -8,6 +8,7 @@
 #include "battle/EnemyControl.h"
 #include "battle/HeroControl.h"
 #include "battle/ObjectGameManager.h"
+#include "battle/SkillFrameManager.h"
 #include "battle/UIGameManager.h"
 #include "data/DataManager.h"
 #include "engine/audio/AudioManager.h"
@@ -71,7 +72,10 @@ void GameManager::Start() {
   StartCoroutine(DelaySpawnEnemy());
   if (auto* hud = _UIGame.Get()) {
     hud->ActiveSkillFrame();
-    // The skill bar's first button and its feed start here once the skill bar exists.
+    if (auto* bar = hud->_SkillFrame.Get()) {
+      bar->SpawnFirstSkill();
+      bar->isStartSpawnCart = true;
+    }
     int stage = BattleHandOver::TutorialStage();
     if ((stage == 1 || stage == 2) && hud->hideTopTut.size() > 2) {
       if (auto* part = hud->hideTopTut[2].Get()) part->SetActive(false);

@@ -11,6 +11,7 @@
 // Every tween here uses the tween layer's default ease (out-quad). Sources are split by topic:
 // HeroControl.cpp (set-up and stats), HeroControl_Move.cpp (state machine, search, movement,
 // attacks), HeroControl_Hits.cpp (hits, heals, buffs, stun, death, victory run).
+#include <array>
 #include <string>
 #include <vector>
 
@@ -171,8 +172,30 @@ class HeroControl : public engine::Behaviour {
   // True when a queued cast may start now: takes the first queued level.
   bool AcceptSetSkill();
   void MakeTextSkill(int typeSkill, const std::string& labelText);
-  // The life steal of a special skill; nothing until the special skills exist.
-  void BloodSucking(engine::GameObject* /*target*/) {}
+  // Special skills 1 to 15 (HeroControl_SpecialSkills.cpp). Skill_Lw runs one on this hero.
+  void Skill_Lw(int idSkill);
+  void Skill_Lw_01();
+  void Skill_Lw_02();
+  void Skill_Lw_03();
+  void Skill_Lw_04();
+  void Skill_Lw_05();
+  void Skill_Lw_06();
+  void Skill_Lw_07();
+  void Skill_Lw_08();
+  void Skill_Lw_09();
+  void Skill_Lw_10();
+  void Skill_Lw_11();
+  void Skill_Lw_12();
+  void Skill_Lw_13();
+  void Skill_Lw_14();
+  void Skill_Lw_15();
+  // The life steal of special skill 5, after each melee blow on a dog and each bullet's hit.
+  void BloodSucking(engine::GameObject* target);
+  std::array<int, 2> ReturnIDSkillLw12() const;
+  void NewHeroSkillLw12(int _idInList);
+  void BuffArmorSkillLw12();
+  void HealingSkillLw13();
+  void HealingSkillLw15(int healingValue);
 
  protected:
   // The animation on track 0 now (a finished one-shot stays current), or empty.
@@ -190,6 +213,21 @@ class HeroControl : public engine::Behaviour {
   engine::Coroutine EndBuffArmor(float seconds);
   engine::Coroutine EndStun(engine::Ref<engine::GameObject> mark, float seconds);
   void Leave();
+  void EndCast();
+  // The strength of special skill `id`, 0 for an unknown id.
+  static float Strength(int id);
+  // Strikes every foe then in the list (or those within `reach` of this hero) with `damage`.
+  void StrikeFoes(int damage, int typeAttack_, int hurt, float reach = -1.f);
+  engine::GameObject* SpecialEffect(int id, engine::Vector3 at, float lifetime);
+  engine::Coroutine DelaySkill_Lw_02();
+  engine::Coroutine DelaySkill_Lw_03();
+  engine::Coroutine DelaySkill_Lw_05();
+  engine::Coroutine DelaySkillLw06(int damage);
+  engine::Coroutine DelaySpawnSkillLw07();
+  engine::Coroutine DelaySkillLw11();
+  engine::Coroutine DelaySkillLw12();
+  engine::Coroutine DelaySkillLw13();
+  engine::Coroutine DelaySkillLw14(int damage);
 
   bool victoryRunStarted = false;  // also without a skeleton to show strWin, the run starts once
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/BattleHandOver.h"
+#include "battle/ButtonSkillControl.h"
 #include "battle/CameraControl.h"
 #include "battle/FlyHealthEnemy.h"
 #include "battle/FlyHealthHero.h"
@@ -123,7 +124,9 @@ void HeroControl::HeroDie() {
   isAttack = false;
   isDie = true;
   SetAnim(strDie, false);
-  // The hero's skill-bar buttons turn grey here once the skill bar exists.
+  for (const auto& entry : lstSkill) {
+    if (auto* card = entry ? entry->GetComponent<ButtonSkillControl>() : nullptr) card->AddGrayColor();
+  }
 }
 
 void HeroControl::Leave() {

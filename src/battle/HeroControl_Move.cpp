@@ -184,10 +184,11 @@ void HeroControl::AnimComplete(const engine::TrackEntry& entry) {
     // A queued skill starts at once: the cooldown waits until it has played.
     if (!isSkill) coolDownTimeBetweenAttack = timeBetweenAttack;
     idAttacking = name == strAttack1 ? 1 : 0;
+  } else if (name == strSkill) {
+    EndCast();
   } else if (name == strDie) {
     Leave();
   }
-  // The skill animation's branch comes with the rage and the skill queue.
 }
 
 void HeroControl::SetDamage(engine::GameObject* target, bool isSkill_, int _crit) {

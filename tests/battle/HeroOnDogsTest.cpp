@@ -42,8 +42,8 @@ class HeroOnDogsTest : public HeroTest {
   }
   engine::Ref<engine::GameObject> Bullet(HeroControl* shooter, engine::GameObject* target, int damage) {
     engine::Vector3 at = shooter->GetTransform()->Position();
-    engine::GameObject* bullet =
-        engine::Instantiate(engine::Resources::Load(battle_content::BulletPath(7)), engine::Vector3{at.x + 0.5f, at.y + 0.5f, 0.f});
+    engine::GameObject* bullet = engine::Instantiate(engine::Resources::Load(battle_content::BulletPath(7)),
+                                                     engine::Vector3{at.x + 0.5f, at.y + 0.5f, 0.f});
     bullet->GetComponent<BulletControl>()->GetObject(target, damage, shooter);
     return bullet;
   }
