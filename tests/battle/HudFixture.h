@@ -54,6 +54,7 @@ class HudTest : public BattleTest {
     UIGameManager* hud = battle_content::BuildHud();
     auto* registry = engine::GameObject::Create("ObjectGameManager")->AddComponent<ObjectGameManager>();
     hud->_ObjectGame = registry;
+    battle_content::BuildSkillBar(hud, registry);
     return hud;
   }
 
