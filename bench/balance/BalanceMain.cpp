@@ -5,16 +5,19 @@
 //
 // The progression: three new heroes per map (ids 3m-2 to 3m on map m), fielded as the team;
 // hero level 1 + (L - 1) / 2 on level L (1 on level 1, 30 on level 60); one star per map from
-// map 3 on (up to 3). Gems are not modelled. The scripted player taps nothing yet: the skill bar
-// that its cards stand in is still to come, so every battle here is fought on attacks alone.
+// map 3 on (up to 3). Gems are not modelled. The scripted player taps the highest-level ordinary
+// card as soon as one stands in the bar, and every special card at once.
 #include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "battle/BattleBenchWorld.h"
+#include "battle/ButtonSkillControl.h"
 #include "battle/GameManager.h"
 #include "battle/ObjectGameManager.h"
+#include "battle/SkillFrameManager.h"
+#include "battle/UIGameManager.h"
 
 namespace {
 
@@ -38,13 +41,33 @@ Team Progression(int level) {
   return team;
 }
 
+// The scripted player's tap of one frame.
+void TapCards(SkillFrameManager* bar) {
+  if (!bar) return;
+  ButtonSkillControl* best = nullptr;
+  std::vector<ButtonSkillControl*> specials;
+  for (const auto* row : {&bar->lstLeftFrame, &bar->lstRightFrame}) {
+    for (const auto& entry : *row) {
+      auto* card = entry ? entry->GetComponent<ButtonSkillControl>() : nullptr;
+      if (!card || !card->LivingHero()) continue;
+      if (card->Index == ButtonSkillControl::kSpecial) {
+        specials.push_back(card);
+      } else if (!best || card->levelSkill > best->levelSkill) {
+        best = card;
+      }
+    }
+  }
+  for (ButtonSkillControl* card : specials) card->ButtonClick();
+  if (best) best->ButtonClick();
+}
+
 struct Outcome {
   const char* result = "timeout";
   double seconds = 0.0;
   int heroesLost = 0;
 };
 
-Outcome Play(int level, const Team& team) {
+Outcome Play(int level, const Team& team, bool tap = true) {
   ObjectGameManager* registry = battle_bench::LoadBattle("HeroPrefabs/Cat_");
   DataManager::Instance->selectedHero.selected = team.heroes;
   for (int id : team.heroes) {
@@ -56,8 +79,10 @@ Outcome Play(int level, const Team& team) {
   MapManager::LevelNow = level;
   engine::Random::InitState(kSeed + static_cast<std::uint64_t>(level));
   engine::FindObjectOfType<GameManager>()->timeDelaySpawnEnemy = 4.f;
+  SkillFrameManager* bar = engine::FindObjectOfType<UIGameManager>()->_SkillFrame.Get();
   int frames = 0;
   for (; frames < 60 * kMaxSeconds && !registry->isWin && !registry->isLose; ++frames) {
+    if (tap) TapCards(bar);
     engine::Engine::Get().Tick(battle_bench::kFrame);
   }
   Outcome outcome;
