@@ -94,7 +94,7 @@ void BuildPages(Transform* root, GroupHero& collection) {
 }
 
 void BuildInfoPopup(Transform* root, GroupHero& collection) {
-  constexpr Vector2 kBox{1500.f, 860.f};
+  constexpr Vector2 kBox{1500.f, 800.f};  // clear of the top bar
   GameObject* box = ModalDialog("PanelInfoHero", root, kBox);
   auto* popup = box->GetTransform()->Parent()->GetGameObject()->AddComponent<PanelInfoHero>();
   Transform* b = box->GetTransform();
@@ -118,7 +118,7 @@ void BuildInfoPopup(Transform* root, GroupHero& collection) {
   popup->skillImage = ImageAt("skillImage", b, 440.f, 605.f, {100.f, 100.f}, "");
   popup->skillNameText = TextAt("skillNameText", b, 560.f, 600.f, {600.f, 48.f}, "", 34, kDarkColor,
                                 TextAlignment::MiddleLeft);
-  popup->skillDesText = TextAt("skillDesText", b, 560.f, 650.f, {900.f, 76.f}, "", 28, kDarkColor,
+  popup->skillDesText = TextAt("skillDesText", b, 560.f, 650.f, {600.f, 76.f}, "", 28, kDarkColor,
                                TextAlignment::UpperLeft);
   OnClick(ButtonAt("ButtonCloseInfo", b, kBox.x - 320.f, kBox.y - 125.f, {280.f, 105.f}, "Main/btn_close", kCloseColor, 40),
           popup, &PanelInfoHero::Close);

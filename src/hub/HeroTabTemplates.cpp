@@ -144,9 +144,9 @@ GameObject* BuildSkillEntry(Transform* parent) {
   auto* entry = root->AddComponent<ButtonSpecialSkill>();
   Transform* t = root->GetTransform();
   entry->iconImage = ImageAt("iconImage", t, 10.f, 10.f, {100.f, 100.f}, "");
-  entry->nameSkilText = TextAt("nameSkilText", t, 125.f, 4.f, {520.f, 42.f}, "", 32, kDarkColor, TextAlignment::MiddleLeft);
+  entry->nameSkilText = TextAt("nameSkilText", t, 140.f, 4.f, {505.f, 42.f}, "", 32, kDarkColor, TextAlignment::MiddleLeft);
   entry->descriptionText =
-      TextAt("descriptionText", t, 125.f, 46.f, {520.f, 70.f}, "", 28, kDarkColor, TextAlignment::UpperLeft);
+      TextAt("descriptionText", t, 140.f, 46.f, {505.f, 70.f}, "", 28, kDarkColor, TextAlignment::UpperLeft);
   ImageAt("GoldIcon", t, 655.f, 35.f, {50.f, 50.f}, "Icon/gold");
   entry->priceText = TextAt("priceText", t, 708.f, 30.f, {80.f, 60.f}, "", 32, kDarkColor, TextAlignment::MiddleLeft);
   entry->buttonObject[ButtonSpecialSkill::kLocked] = StateObject("Locked", t, "Main/special_locked", {0.5f, 0.5f, 0.5f, 1.f});
