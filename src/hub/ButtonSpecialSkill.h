@@ -29,7 +29,7 @@ class ButtonSpecialSkill : public engine::Behaviour {
   engine::Ref<engine::Text> descriptionText;
   engine::Ref<engine::Text> priceText;
   std::array<engine::Ref<engine::GameObject>, 4> buttonObject;  // by State
-  engine::Ref<engine::GameObject> buyButtonTut;  // the buttons inside the buy and use objects
+  engine::Ref<engine::GameObject> buyButtonTut;                 // the buttons inside the buy and use objects
   engine::Ref<engine::GameObject> useButtonTut;
 
   void GetObject(PanelHero* panelHero, PanelSpecialSkill* panelSpecialSkill, int idSkill, int id, bool isUnlockSkill);

@@ -24,7 +24,8 @@ void GroupHero::ShowUI() {
   for (int k = 0; k < kHeroes; ++k) {
     const HeroInfo* hero = hero_values::Saved(k + 1);
     engine::Image* portrait = heroImage[static_cast<std::size_t>(k)].Get();
-    if (portrait && !(hero && hero->isUnlock)) portrait->SetMaterial(_Main ? _Main->grayMaterial : &engine::Material::Gray());
+    if (portrait && !(hero && hero->isUnlock))
+      portrait->SetMaterial(_Main ? _Main->grayMaterial : &engine::Material::Gray());
   }
 }
 

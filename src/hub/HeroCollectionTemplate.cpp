@@ -48,7 +48,8 @@ std::vector<std::vector<const Hero_Get*>> HeroesByPage() {
 }
 
 void BuildPortrait(Transform* parent, const Hero_Get& row, GroupHero& collection) {
-  GameObject* cell = hub_widgets::Box("Portrait_" + std::to_string(row.id), parent, {0.f, 1.f}, {0.f, 0.f}, kPortraitCell);
+  GameObject* cell =
+      hub_widgets::Box("Portrait_" + std::to_string(row.id), parent, {0.f, 1.f}, {0.f, 0.f}, kPortraitCell);
   Image* portrait = ImageAt("heroImage", cell->GetTransform(), 10.f, 0.f, {180.f, 180.f}, row.avatar);
   collection.heroImage[static_cast<std::size_t>(row.id - 1)] = portrait;
   TextAt("Name", cell->GetTransform(), 0.f, 185.f, {200.f, 60.f}, "Hero/hero_name_" + std::to_string(row.id), 28,
@@ -70,7 +71,8 @@ void BuildPages(Transform* root, GroupHero& collection) {
     Image* tab = ImageAt("ButtonPage" + number, root, 330.f + static_cast<float>(k) * 440.f, 140.f, {400.f, 110.f},
                          collection.imageActive[0]);
     // A ground under the caption keeps the tab's art label out of the way.
-    GameObject* ground = hub_widgets::Box("CaptionGround", tab->GetTransform(), {0.5f, 0.5f}, {0.f, 0.f}, {300.f, 70.f});
+    GameObject* ground =
+        hub_widgets::Box("CaptionGround", tab->GetTransform(), {0.5f, 0.5f}, {0.f, 0.f}, {300.f, 70.f});
     hub_widgets::Fill(ground, kStripColor);
     hub_widgets::Label("Caption", ground->GetTransform(), {0.5f, 0.5f}, {0.f, 0.f}, {300.f, 70.f},
                        "Main/collection_group_" + number, 34, Color::White());
@@ -88,7 +90,8 @@ void BuildPages(Transform* root, GroupHero& collection) {
                                                                       .cellSize = kPortraitCell,
                                                                       .fitContent = true});
     scroll->SetContent(hub_widgets::RectOf(content));
-    for (const Hero_Get* row : pages[static_cast<std::size_t>(k)]) BuildPortrait(content->GetTransform(), *row, collection);
+    for (const Hero_Get* row : pages[static_cast<std::size_t>(k)])
+      BuildPortrait(content->GetTransform(), *row, collection);
     collection.panelGroup[static_cast<std::size_t>(k)] = page;
   }
 }
@@ -114,14 +117,16 @@ void BuildInfoPopup(Transform* root, GroupHero& collection) {
   }
   TextAt("StoryCaption", b, 440.f, 385.f, {400.f, 44.f}, "Main/collection_story", 30, kDarkColor,
          TextAlignment::MiddleLeft);
-  popup->originHero = TextAt("originHero", b, 440.f, 430.f, {1020.f, 160.f}, "", 30, kDarkColor, TextAlignment::UpperLeft);
+  popup->originHero =
+      TextAt("originHero", b, 440.f, 430.f, {1020.f, 160.f}, "", 30, kDarkColor, TextAlignment::UpperLeft);
   popup->skillImage = ImageAt("skillImage", b, 440.f, 605.f, {100.f, 100.f}, "");
-  popup->skillNameText = TextAt("skillNameText", b, 560.f, 600.f, {600.f, 48.f}, "", 34, kDarkColor,
-                                TextAlignment::MiddleLeft);
-  popup->skillDesText = TextAt("skillDesText", b, 560.f, 650.f, {600.f, 76.f}, "", 28, kDarkColor,
-                               TextAlignment::UpperLeft);
-  OnClick(ButtonAt("ButtonCloseInfo", b, kBox.x - 320.f, kBox.y - 125.f, {280.f, 105.f}, "Main/btn_close", kCloseColor, 40),
-          popup, &PanelInfoHero::Close);
+  popup->skillNameText =
+      TextAt("skillNameText", b, 560.f, 600.f, {600.f, 48.f}, "", 34, kDarkColor, TextAlignment::MiddleLeft);
+  popup->skillDesText =
+      TextAt("skillDesText", b, 560.f, 650.f, {600.f, 76.f}, "", 28, kDarkColor, TextAlignment::UpperLeft);
+  OnClick(
+      ButtonAt("ButtonCloseInfo", b, kBox.x - 320.f, kBox.y - 125.f, {280.f, 105.f}, "Main/btn_close", kCloseColor, 40),
+      popup, &PanelInfoHero::Close);
   collection._panelHeroInfo = popup;
 }
 

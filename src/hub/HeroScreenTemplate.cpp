@@ -52,8 +52,8 @@ GameObject* BuildHeroCard(Transform* parent) {
   hub_widgets::Fill(strip, {0.f, 0.f, 0.f, 0.75f});
   card->fragmentObject = strip;
   card->fragmentImage = ImageAt("fragmentImage", strip->GetTransform(), 2.f, 4.f, {36.f, 36.f}, "");
-  card->numberFragmentText = TextAt("numberFragmentText", strip->GetTransform(), 38.f, 0.f, {92.f, 44.f}, "", 28,
-                                    Color::White());
+  card->numberFragmentText =
+      TextAt("numberFragmentText", strip->GetTransform(), 38.f, 0.f, {92.f, 44.f}, "", 28, Color::White());
   OnClick(root->AddComponent<Button>(), card, &ButtonHeroInHero::ButtonClick);
   return root;
 }
@@ -78,19 +78,23 @@ void BuildTabs(Transform* root, PanelHero& panel) {
   // The gem bag is opened once its tab is registered; until then the button says so.
   Button* bag = TabButton("ButtonTabBag", root, 510.f, "Main/hero_tab_gems", panel, 2);
   engine::Ref<PanelHero> ref(&panel);
-  ButtonBinding::Bind(bag, panel.strBGBag, [ref] {
-    if (PanelHero* p = ref.Get()) p->ButtonOpenBag();
-  }, [] {
-    if (MainManager* main = MainManager::Instance.Value().get()) main->CreateDialogNotification(MainManager::kComingSoonKey);
-  });
+  ButtonBinding::Bind(
+      bag, panel.strBGBag,
+      [ref] {
+        if (PanelHero* p = ref.Get()) p->ButtonOpenBag();
+      },
+      [] {
+        if (MainManager* main = MainManager::Instance.Value().get())
+          main->CreateDialogNotification(MainManager::kComingSoonKey);
+      });
 }
 
 void BuildStars(Transform* parent, float left, float top, float size, PanelHero& panel,
                 std::array<engine::Ref<Image>, 3>& stars) {
   for (int i = 0; i < 3; ++i) {
-    stars[static_cast<std::size_t>(i)] = ImageAt("Star" + std::to_string(i + 1), parent,
-                                                 left + static_cast<float>(i) * (size + 10.f), top, {size, size},
-                                                 panel.starSprite[0]);
+    stars[static_cast<std::size_t>(i)] =
+        ImageAt("Star" + std::to_string(i + 1), parent, left + static_cast<float>(i) * (size + 10.f), top, {size, size},
+                panel.starSprite[0]);
   }
 }
 
@@ -142,8 +146,8 @@ void BuildGridFrame(Transform* root, PanelHero& panel) {
   panel.typeHeroImage1 = ImageAt("typeHeroImage1", d, 480.f, 160.f, {110.f, 110.f}, panel.typeHeroSprite[0]);
   panel.effectTypeHero[0] = ImageAt("effectTypeHero", d, 610.f, 160.f, {110.f, 110.f}, panel.effectTypeHeroSprite[0]);
   BuildStars(d, 480.f, 310.f, 100.f, panel, panel.starImage1);
-  Button* stats = ButtonAt("ButtonOpenStats", d, 480.f, 460.f, {340.f, 120.f}, "Main/hero_btn_stats_stats",
-                           kConfirmColor, 40);
+  Button* stats =
+      ButtonAt("ButtonOpenStats", d, 480.f, 460.f, {340.f, 120.f}, "Main/hero_btn_stats_stats", kConfirmColor, 40);
   panel.btnStats = stats;
   panel.btnStatsImage = stats->GetGameObject()->GetComponent<Image>();
   panel.nameBtnStatsText = stats->GetTransform()->Find("Caption")->GetGameObject()->GetComponent<Text>();
@@ -162,7 +166,8 @@ void BuildDetailFrame(Transform* root, PanelHero& panel) {
   panel.levelText = TextAt("levelText", h, 20.f, 90.f, {600.f, 48.f}, "", 34, kDarkColor);
   panel.animSpecialAndBag = SkeletonAt("animSpecialAndBag", h, 160.f, 150.f, {320.f, 430.f}, "");
   Button* leftArrow = ButtonAt("ButtonLeft", h, 8.f, 310.f, {140.f, 110.f}, "Main/hero_btn_left", kButtonColor, 40);
-  Button* rightArrow = ButtonAt("ButtonRight", h, 492.f, 310.f, {140.f, 110.f}, "Main/hero_btn_right", kButtonColor, 40);
+  Button* rightArrow =
+      ButtonAt("ButtonRight", h, 492.f, 310.f, {140.f, 110.f}, "Main/hero_btn_right", kButtonColor, 40);
   OnClick(leftArrow, &panel, &PanelHero::ButtonLeft);
   OnClick(rightArrow, &panel, &PanelHero::ButtonRight);
   panel.buttonLeftRight = {leftArrow, rightArrow};
@@ -184,7 +189,8 @@ Button* DialogButtons(Transform* box, Vector2 size, const char* confirmName, voi
   const float top = size.y - 150.f;
   Button* ok = nullptr;
   if (confirmName) {
-    ok = ButtonAt(confirmName, box, size.x / 2.f - 300.f, top, {280.f, 120.f}, "Main/hero_btn_confirm", kConfirmColor, 40);
+    ok = ButtonAt(confirmName, box, size.x / 2.f - 300.f, top, {280.f, 120.f}, "Main/hero_btn_confirm", kConfirmColor,
+                  40);
     OnClick(ok, &panel, confirm);
   }
   const float closeLeft = confirmName ? size.x / 2.f + 20.f : size.x / 2.f - 140.f;
@@ -223,10 +229,10 @@ void BuildDialogs(Transform* root, PanelHero& panel) {
   GameObject* story = ModalDialog("panelInfoHero", root, kStory);
   Transform* i = story->GetTransform();
   panel.headInfoHeroImage = ImageAt("headInfoHeroImage", i, 60.f, 60.f, {200.f, 200.f}, "");
-  panel.nameInfoHeroText = TextAt("nameInfoHeroText", i, 300.f, 100.f, {840.f, 80.f}, "", 48, kDarkColor,
-                                  engine::TextAlignment::MiddleLeft);
-  panel.desInfoHeroText = TextAt("desInfoHeroText", i, 60.f, 290.f, {1080.f, 290.f}, "", 34, kDarkColor,
-                                 engine::TextAlignment::UpperLeft);
+  panel.nameInfoHeroText =
+      TextAt("nameInfoHeroText", i, 300.f, 100.f, {840.f, 80.f}, "", 48, kDarkColor, engine::TextAlignment::MiddleLeft);
+  panel.desInfoHeroText =
+      TextAt("desInfoHeroText", i, 60.f, 290.f, {1080.f, 290.f}, "", 34, kDarkColor, engine::TextAlignment::UpperLeft);
   DialogButtons(i, kStory, nullptr, nullptr, "ButtonCloseInfoHero", &PanelHero::ButtonCloseInfoHero, panel);
   panel.panelInfoHero = i->Parent()->GetGameObject();
 

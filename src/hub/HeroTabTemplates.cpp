@@ -49,8 +49,8 @@ void BuildStatsTop(Transform* root, PanelStats& tab) {
   TextAt("FragmentCaption", t, 560.f, 15.f, {260.f, 44.f}, "Main/hero_fragments", 30, kDarkColor,
          TextAlignment::MiddleLeft);
   tab.fragmentImage = ImageAt("fragmentImage", t, 560.f, 60.f, {60.f, 60.f}, "");
-  tab.numberFragmentText = TextAt("numberFragmentText", t, 640.f, 58.f, {200.f, 60.f}, "", 40, kDarkColor,
-                                  TextAlignment::MiddleLeft);
+  tab.numberFragmentText =
+      TextAt("numberFragmentText", t, 640.f, 58.f, {200.f, 60.f}, "", 40, kDarkColor, TextAlignment::MiddleLeft);
   TextAt("NextCaption", t, 790.f, 100.f, {170.f, 40.f}, "Main/hero_next", 28, kNextColor);
   for (int i = 0; i < PanelStats::kStats; ++i) {
     const std::size_t k = static_cast<std::size_t>(i);
@@ -85,8 +85,8 @@ void BuildStatsBottom(Transform* root, PanelStats& tab) {
   tab.parentMaterial = costs;
   Transform* c = costs->GetTransform();
   ImageAt("GoldIcon", c, 10.f, 10.f, {70.f, 70.f}, "Icon/gold");
-  tab.priceUpgradeText = TextAt("priceUpgradeText", c, 90.f, 10.f, {170.f, 70.f}, "", 36, Color::White(),
-                                TextAlignment::MiddleLeft);
+  tab.priceUpgradeText =
+      TextAt("priceUpgradeText", c, 90.f, 10.f, {170.f, 70.f}, "", 36, Color::White(), TextAlignment::MiddleLeft);
   CostEntry(c, 270.f, "Item/cookie_1", "1", nullptr, tab.numberMaterialText1, tab.maxNumberMaterialText1);
   GameObject* second = TopLeft("materialObject2", c, 560.f, 0.f, {380.f, 90.f});
   tab.materialObject2 = second;
@@ -117,8 +117,8 @@ void BuildMaxLevelDialog(Transform* root, PanelStats& tab) {
   Transform* d = box->GetTransform();
   TextAt("Title", d, 0.f, 30.f, {kBox.x, 70.f}, "Main/hero_max_level_title", 46, kDarkColor);
   ImageAt("DiamondIcon", d, 330.f, 170.f, {110.f, 110.f}, "Icon/gem");
-  tab.priceUpgradeMaxLevelText = TextAt("priceUpgradeMaxLevelText", d, 460.f, 170.f, {260.f, 110.f}, "", 60,
-                                        kDarkColor, TextAlignment::MiddleLeft);
+  tab.priceUpgradeMaxLevelText = TextAt("priceUpgradeMaxLevelText", d, 460.f, 170.f, {260.f, 110.f}, "", 60, kDarkColor,
+                                        TextAlignment::MiddleLeft);
   OnClick(ButtonAt("ButtonUpgradeMaxLevel", d, kBox.x / 2.f - 300.f, kBox.y - 150.f, {280.f, 120.f},
                    "Main/hero_btn_confirm", kConfirmColor, 40),
           &tab, &PanelStats::ButtonUpgradeMaxLevel);
@@ -144,12 +144,14 @@ GameObject* BuildSkillEntry(Transform* parent) {
   auto* entry = root->AddComponent<ButtonSpecialSkill>();
   Transform* t = root->GetTransform();
   entry->iconImage = ImageAt("iconImage", t, 10.f, 10.f, {100.f, 100.f}, "");
-  entry->nameSkilText = TextAt("nameSkilText", t, 140.f, 4.f, {505.f, 42.f}, "", 32, kDarkColor, TextAlignment::MiddleLeft);
+  entry->nameSkilText =
+      TextAt("nameSkilText", t, 140.f, 4.f, {505.f, 42.f}, "", 32, kDarkColor, TextAlignment::MiddleLeft);
   entry->descriptionText =
       TextAt("descriptionText", t, 140.f, 46.f, {505.f, 70.f}, "", 28, kDarkColor, TextAlignment::UpperLeft);
   ImageAt("GoldIcon", t, 655.f, 35.f, {50.f, 50.f}, "Icon/gold");
   entry->priceText = TextAt("priceText", t, 708.f, 30.f, {80.f, 60.f}, "", 32, kDarkColor, TextAlignment::MiddleLeft);
-  entry->buttonObject[ButtonSpecialSkill::kLocked] = StateObject("Locked", t, "Main/special_locked", {0.5f, 0.5f, 0.5f, 1.f});
+  entry->buttonObject[ButtonSpecialSkill::kLocked] =
+      StateObject("Locked", t, "Main/special_locked", {0.5f, 0.5f, 0.5f, 1.f});
   GameObject* buy = StateObject("ButtonBuy", t, "Main/special_buy", kConfirmColor);
   OnClick(buy->AddComponent<Button>(), entry, &ButtonSpecialSkill::ButtonBuy);
   entry->buttonObject[ButtonSpecialSkill::kBuy] = buy;
@@ -184,11 +186,15 @@ GameObject* BuildPanelSpecialSkill(Transform* parent) {
   tab->bgSpecialSkill = top->GetTransform();
   Transform* t = top->GetTransform();
   tab->skillImage = ImageAt("skillImage", t, 20.f, 20.f, {110.f, 110.f}, "");
-  TextAt("SkillCaption", t, 150.f, 8.f, {300.f, 40.f}, "Main/hero_skill_normal", 28, kDarkColor, TextAlignment::MiddleLeft);
-  tab->skillNameText = TextAt("skillNameText", t, 150.f, 46.f, {800.f, 44.f}, "", 34, kDarkColor, TextAlignment::MiddleLeft);
-  tab->skillDesText = TextAt("skillDesText", t, 150.f, 92.f, {810.f, 76.f}, "", 28, kDarkColor, TextAlignment::UpperLeft);
+  TextAt("SkillCaption", t, 150.f, 8.f, {300.f, 40.f}, "Main/hero_skill_normal", 28, kDarkColor,
+         TextAlignment::MiddleLeft);
+  tab->skillNameText =
+      TextAt("skillNameText", t, 150.f, 46.f, {800.f, 44.f}, "", 34, kDarkColor, TextAlignment::MiddleLeft);
+  tab->skillDesText =
+      TextAt("skillDesText", t, 150.f, 92.f, {810.f, 76.f}, "", 28, kDarkColor, TextAlignment::UpperLeft);
   GameObject* list = TopLeft("skillParent", t, 0.f, 175.f, {kTabSize.x, 615.f});
-  list->AddComponent<engine::LayoutGroup>(engine::LayoutGroupDef{.kind = engine::LayoutKind::Vertical, .spacing = {0.f, 5.f}});
+  list->AddComponent<engine::LayoutGroup>(
+      engine::LayoutGroupDef{.kind = engine::LayoutKind::Vertical, .spacing = {0.f, 5.f}});
   tab->skillParent = list->GetTransform();
   tab->skillTemplate = engine::Template{"SpecialSkillEntry", BuildSkillEntry};
 
@@ -197,12 +203,13 @@ GameObject* BuildPanelSpecialSkill(Transform* parent) {
   tab->bgBot = bottom->GetTransform();
   Transform* b = bottom->GetTransform();
   tab->fragmentImage = ImageAt("fragmentImage", b, 20.f, 15.f, {90.f, 90.f}, "");
-  tab->numberFragmentText = TextAt("numberFragmentText", b, 120.f, 15.f, {130.f, 90.f}, "", 40, kDarkColor,
-                                   TextAlignment::MiddleLeft);
+  tab->numberFragmentText =
+      TextAt("numberFragmentText", b, 120.f, 15.f, {130.f, 90.f}, "", 40, kDarkColor, TextAlignment::MiddleLeft);
   Button* star = ButtonAt("ButtonStarUp", b, 260.f, 5.f, {220.f, 110.f}, "Main/hero_btn_star_up", kButtonColor, 34);
   OnClick(star, tab, &PanelSpecialSkill::ButtonStarUp);
   tab->starUpButton = star;
-  Button* slot = ButtonAt("ButtonUnlockSlot", b, 495.f, 5.f, {260.f, 110.f}, "Main/hero_btn_unlock_slot", kButtonColor, 34);
+  Button* slot =
+      ButtonAt("ButtonUnlockSlot", b, 495.f, 5.f, {260.f, 110.f}, "Main/hero_btn_unlock_slot", kButtonColor, 34);
   OnClick(slot, tab, &PanelSpecialSkill::ButtonActiveSkill);
   tab->activeSkillButton = slot;
   OnClick(ButtonAt("ButtonInfo", b, 770.f, 5.f, {190.f, 110.f}, "Main/hero_btn_info", kButtonColor, 34), tab,

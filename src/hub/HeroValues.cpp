@@ -22,8 +22,8 @@ int Held(int value, int low, int high, int idHero, const char* what) {
 
 int IndexOf(int value, const Hero_Get& row, const char* what) {
   if (value >= 1 && value <= 3) return value - 1;
-  engine::Log::Debug("hero screen: hero " + std::to_string(row.id) + " has the " + what + " " +
-                     std::to_string(value) + ", none of 1 to 3");
+  engine::Log::Debug("hero screen: hero " + std::to_string(row.id) + " has the " + what + " " + std::to_string(value) +
+                     ", none of 1 to 3");
   return -1;
 }
 

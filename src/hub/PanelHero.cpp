@@ -61,7 +61,8 @@ void PanelHero::Awake() {
 void PanelHero::Start() {
   lstAllHeroID.clear();
   for (bool unlocked : {true, false}) {
-    const std::vector<int>& ids = ListOf(unlocked, [](const Sort& s) -> const std::vector<int>& { return s.lstAllHero; });
+    const std::vector<int>& ids =
+        ListOf(unlocked, [](const Sort& s) -> const std::vector<int>& { return s.lstAllHero; });
     lstAllHeroID.insert(lstAllHeroID.end(), ids.begin(), ids.end());
   }
   ButtonOpenFragmentHero();
@@ -94,7 +95,8 @@ void PanelHero::HighlightTab(int tab) {
   for (int k = 0; k < static_cast<int>(buttonImage.size()); ++k) {
     const bool chosen = k == tab;
     SetSprite(buttonImage[static_cast<std::size_t>(k)], spriteButton[chosen ? 1 : 0]);
-    SetSprite(iconButtonTab[static_cast<std::size_t>(k)], spriteButtonTab[static_cast<std::size_t>(2 * k + (chosen ? 1 : 0))]);
+    SetSprite(iconButtonTab[static_cast<std::size_t>(k)],
+              spriteButtonTab[static_cast<std::size_t>(2 * k + (chosen ? 1 : 0))]);
   }
 }
 
@@ -287,9 +289,11 @@ void PanelHero::ShowInfoAll_1(int idHero) {
   }
   ShowClass(typeHeroImage1.Get(), effectTypeHero[0].Get(), idHero);
   if (hero) SetStars(starImage1, hero_values::HeldStar(*hero, idHero));
-  if (engine::Image* image = btnStatsImage.Get()) image->SetMaterial(isUnlockHero ? nullptr : &engine::Material::Gray());
+  if (engine::Image* image = btnStatsImage.Get())
+    image->SetMaterial(isUnlockHero ? nullptr : &engine::Material::Gray());
   if (store) {
-    store->ShowUITextType1(nameBtnStatsText.Get(), isUnlockHero ? "Main/hero_btn_stats_stats" : "Main/hero_ui_hero_locked");
+    store->ShowUITextType1(nameBtnStatsText.Get(),
+                           isUnlockHero ? "Main/hero_btn_stats_stats" : "Main/hero_ui_hero_locked");
   }
   if (engine::Button* button = btnStats.Get()) button->SetInteractable(isUnlockHero);
 }

@@ -87,8 +87,7 @@ class PanelHero : public engine::Behaviour {
                                                 "HeroTab/icon_gems",   "HeroTab/icon_gems_chosen"};
   engine::Ref<engine::Transform> leftFrame;
   std::array<std::string, 3> typeHeroSprite = {"HeroClass/class_1", "HeroClass/class_2", "HeroClass/class_3"};
-  std::array<std::string, 3> effectTypeHeroSprite = {"HeroClass/effect_1", "HeroClass/effect_2",
-                                                     "HeroClass/effect_3"};
+  std::array<std::string, 3> effectTypeHeroSprite = {"HeroClass/effect_1", "HeroClass/effect_2", "HeroClass/effect_3"};
   std::array<std::string, 2> starSprite = {"Star/empty", "Star/full"};
   std::string borderNotUnlock = "HeroBorder/locked";
 

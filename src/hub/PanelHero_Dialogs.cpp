@@ -84,7 +84,8 @@ void PanelHero::ButtonUpgradeStar() {
   RefreshOpenTab();
   if (hero_lesson::On() && OpenTabIs(kStatsTag)) {
     hero_lesson::Lower();
-    if (auto* stats = TempResourceObject->GetComponent<PanelStats>()) hero_lesson::RaiseAndPoint(stats->buttonEvoution.Get());
+    if (auto* stats = TempResourceObject->GetComponent<PanelStats>())
+      hero_lesson::RaiseAndPoint(stats->buttonEvoution.Get());
   }
 }
 

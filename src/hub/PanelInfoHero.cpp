@@ -18,7 +18,8 @@ void PanelInfoHero::SetUI(int idHero) {
   // The base stats, the same whatever the player has made of this hero.
   const int noGems[3] = {0, 0, 0};
   HeroRecipe::Stats stats{};
-  if (const HeroRecipe* recipe = HeroRecipe::Instance.Value().get()) stats = recipe->GetHeroProperty(idHero, 1, 1, noGems);
+  if (const HeroRecipe* recipe = HeroRecipe::Instance.Value().get())
+    stats = recipe->GetHeroProperty(idHero, 1, 1, noGems);
   for (std::size_t i = 0; i < statsBarImage.size(); ++i) {
     if (engine::Image* bar = statsBarImage[i].Get()) {
       bar->SetFillAmount(static_cast<float>(stats[i]) / static_cast<float>(valueStatsMaxLevel[i]));

@@ -27,8 +27,7 @@ class PanelInfoHero : public engine::Behaviour {
   engine::Ref<engine::Image> typeHeroImage1;
   engine::Ref<engine::Image> effectTypeHero;
   std::array<std::string, 3> typeHeroSprite = {"HeroClass/class_1", "HeroClass/class_2", "HeroClass/class_3"};
-  std::array<std::string, 3> effectTypeHeroSprite = {"HeroClass/effect_1", "HeroClass/effect_2",
-                                                     "HeroClass/effect_3"};
+  std::array<std::string, 3> effectTypeHeroSprite = {"HeroClass/effect_1", "HeroClass/effect_2", "HeroClass/effect_3"};
 
   void SetUI(int idHero);  // 1 to 30
   void Close();

@@ -31,7 +31,8 @@ void Toast(std::string_view key) {
 
 // Health, damage and rage as whole numbers; crit and agile in hundredths.
 std::string StatText(int stat, int value) {
-  return stat == HeroRecipe::kCrit || stat == HeroRecipe::kAgile ? hero_values::Hundredths(value) : std::to_string(value);
+  return stat == HeroRecipe::kCrit || stat == HeroRecipe::kAgile ? hero_values::Hundredths(value)
+                                                                 : std::to_string(value);
 }
 
 void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {

@@ -21,7 +21,7 @@ class PanelStats : public engine::Behaviour {
  public:
   static constexpr int kLevels = 30;
   static constexpr int kStats = 5;
-  static constexpr int kMaterial1 = 5;  // cookies of kind 5, at every level
+  static constexpr int kMaterial1 = 5;      // cookies of kind 5, at every level
   static constexpr int kMaterial2Low = 6;   // levels 20 to 24
   static constexpr int kMaterial2High = 7;  // levels 25 to 29
   static constexpr const char* kMaxText = "Max";
@@ -37,8 +37,8 @@ class PanelStats : public engine::Behaviour {
   int NumberMaterial2 = 0;
   int MaxNumberMaterial2 = 0;
   // By current level (entry level - 1); the level-30 entries are never paid.
-  std::array<int, kLevels> priceGold = {220,  253,  291,  335,  385,  442,  509,  585,  673,  774,
-                                        890,  1024, 1177, 1354, 1557, 1790, 2059, 2367, 2722, 3131,
+  std::array<int, kLevels> priceGold = {220,  253,  291,  335,  385,  442,  509,  585,  673,   774,
+                                        890,  1024, 1177, 1354, 1557, 1790, 2059, 2367, 2722,  3131,
                                         3601, 4141, 4762, 5476, 6298, 7242, 8328, 9578, 11014, 0};
   std::array<int, kLevels> priceDiamondMaxlevel = {500, 499, 498, 496, 494, 491, 487, 483, 479, 474,
                                                    468, 461, 454, 446, 438, 429, 419, 408, 397, 385,

@@ -75,7 +75,8 @@ TEST_F(HeroCollectionTest, ThePopupShowsBaseStatsWhateverThePlayersProgress) {
     EXPECT_FLOAT_EQ(popup.statsBarImage[i]->FillAmount(), expected) << i;
   }
   // A health of exactly the maximum fills the bar, half of it half, more than it all of it.
-  for (const auto& [maximum, fill] : {std::pair{base[0], 1.f}, std::pair{base[0] * 2, 0.5f}, std::pair{base[0] / 2, 1.f}}) {
+  for (const auto& [maximum, fill] :
+       {std::pair{base[0], 1.f}, std::pair{base[0] * 2, 0.5f}, std::pair{base[0] / 2, 1.f}}) {
     popup.valueStatsMaxLevel[0] = maximum;
     popup.SetUI(1);
     EXPECT_FLOAT_EQ(popup.statsBarImage[0]->FillAmount(), fill) << maximum;

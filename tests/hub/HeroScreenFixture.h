@@ -51,7 +51,9 @@ class HeroScreenTest : public MainHubTest {
   // The store's copy after its last read, and the record as saved.
   static HeroInfo& Hero(int idHero) { return Store().heroInfoSave.heroInfo[static_cast<std::size_t>(idHero - 1)]; }
   static HeroInfo SavedHero(int idHero) {
-    return SavedRecords::Read<HeroInfo_Save>(SaveKeys::kHeroInfo).value().heroInfo[static_cast<std::size_t>(idHero - 1)];
+    return SavedRecords::Read<HeroInfo_Save>(SaveKeys::kHeroInfo)
+        .value()
+        .heroInfo[static_cast<std::size_t>(idHero - 1)];
   }
   static int Gold() { return engine::PlayerPrefs::GetInt(SaveKeys::kGold); }
   static void SetGold(int gold) { engine::PlayerPrefs::SetInt(SaveKeys::kGold, gold); }
@@ -72,5 +74,7 @@ class HeroScreenTest : public MainHubTest {
     }
     return n;
   }
-  static bool ShownObject(const engine::Ref<engine::GameObject>& object) { return object && object->ActiveInHierarchy(); }
+  static bool ShownObject(const engine::Ref<engine::GameObject>& object) {
+    return object && object->ActiveInHierarchy();
+  }
 };

@@ -33,7 +33,8 @@ TEST_F(HeroScreenTest, TheFiltersFillTheGridWithTheirHeightsAndChoices) {
   EXPECT_EQ(GridIds(panel), all) << "All: unlocked heroes first, then locked ones";
   EXPECT_FLOAT_EQ(ContentHeight(panel), 1460.f) << "30 heroes";
   EXPECT_EQ(panel.idHeroNow, all.front()) << "hero 1 at creation counts as no choice";
-  EXPECT_EQ(panel.chooseHeroObject.Get(), panel.lstButtonHero.front()->GetComponent<ButtonHeroInHero>()->chooseObject.Get());
+  EXPECT_EQ(panel.chooseHeroObject.Get(),
+            panel.lstButtonHero.front()->GetComponent<ButtonHeroInHero>()->chooseObject.Get());
   EXPECT_EQ(panel.buttonImage1[0]->GetMaterial(), &engine::Material::Gray());
 
   struct Case {
@@ -48,9 +49,11 @@ TEST_F(HeroScreenTest, TheFiltersFillTheGridWithTheirHeightsAndChoices) {
     EXPECT_FLOAT_EQ(ContentHeight(panel), 596.f) << "a group of 10";
     EXPECT_EQ(panel.idHeroNow, GridIds(panel).front());
     for (int i = 0; i < 4; ++i) {
-      EXPECT_EQ(panel.buttonImage1[static_cast<std::size_t>(i)]->GetMaterial() == &engine::Material::Gray(), i == c.index);
+      EXPECT_EQ(panel.buttonImage1[static_cast<std::size_t>(i)]->GetMaterial() == &engine::Material::Gray(),
+                i == c.index);
     }
-    for (int id : GridIds(panel)) EXPECT_EQ(Store().heroDataGet.lstHeroGet[static_cast<std::size_t>(id - 1)].typeHero1, c.index);
+    for (int id : GridIds(panel))
+      EXPECT_EQ(Store().heroDataGet.lstHeroGet[static_cast<std::size_t>(id - 1)].typeHero1, c.index);
   }
   // All keeps a chosen hero other than 1 and leaves hero 1 for the first entry.
   panel.idHeroNow = 5;
@@ -288,7 +291,7 @@ TEST_F(HeroScreenTest, SavedValuesOutsideTheirRangesAreHeldForShowingAndNotWritt
 }
 
 TEST(HeroValuesTest, HundredthsShowAtMostTwoDecimalsWithoutTrailingZeros) {
-  const std::pair<int, const char*> cases[] = {{250, "2.5"}, {300, "3"}, {125, "1.25"}, {0, "0"},
-                                               {5, "0.05"}, {1010, "10.1"}, {-75, "-0.75"}};
+  const std::pair<int, const char*> cases[] = {{250, "2.5"}, {300, "3"},     {125, "1.25"}, {0, "0"},
+                                               {5, "0.05"},  {1010, "10.1"}, {-75, "-0.75"}};
   for (const auto& [value, text] : cases) EXPECT_EQ(hero_values::Hundredths(value), text) << value;
 }

@@ -26,8 +26,8 @@ TEST_F(HeroScreenTest, TheCostRowFollowsTheLevel) {
     int material2;  // 0 none
     int cookies2;
   };
-  const Case cases[] = {{19, 2722, 19, 0, 0}, {20, 3131, 20, 6, 1}, {24, 5476, 24, 6, 5},
-                        {25, 6298, 25, 7, 1}, {29, 11014, 29, 7, 5}};
+  const Case cases[] = {
+      {19, 2722, 19, 0, 0}, {20, 3131, 20, 6, 1}, {24, 5476, 24, 6, 5}, {25, 6298, 25, 7, 1}, {29, 11014, 29, 7, 5}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
     OpenHeroScreen([&c](HeroInfo_Save& roster) { roster.heroInfo[4].level = c.level; });
@@ -182,9 +182,12 @@ TEST_F(HeroScreenTest, SpecialSkillEntriesShowTheFirstStateThatHolds) {
     const char* price;
   };
   const Case cases[] = {
-      {false, false, false, ButtonSpecialSkill::kLocked, "500"}, {false, true, true, ButtonSpecialSkill::kLocked, "500"},
-      {true, false, false, ButtonSpecialSkill::kBuy, "500"},     {true, false, true, ButtonSpecialSkill::kBuy, "500"},
-      {true, true, false, ButtonSpecialSkill::kUse, "0"},        {true, true, true, ButtonSpecialSkill::kInUse, "0"},
+      {false, false, false, ButtonSpecialSkill::kLocked, "500"},
+      {false, true, true, ButtonSpecialSkill::kLocked, "500"},
+      {true, false, false, ButtonSpecialSkill::kBuy, "500"},
+      {true, false, true, ButtonSpecialSkill::kBuy, "500"},
+      {true, true, false, ButtonSpecialSkill::kUse, "0"},
+      {true, true, true, ButtonSpecialSkill::kInUse, "0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.slotOpen << c.bought << c.inUse);
