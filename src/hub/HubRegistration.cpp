@@ -1,5 +1,6 @@
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Engine.h"
+#include "hub/HeroContent.h"
 #include "hub/HubContent.h"
 #include "hub/MainManager.h"
 
@@ -17,6 +18,7 @@ void RegisterHub() {
   // Templates and scenes survive engine resets; the audio manager's playlists do not, so the
   // loading scene and the hub define their playlists again as they are built.
   hub_content::RegisterTemplates();
+  hero_content::RegisterTemplates();
   Engine::RegisterScene(hub_content::kSplash, hub_content::BuildSplash);
   Engine::RegisterScene(hub_content::kFirstLoading, hub_content::BuildFirstLoading);
   Engine::RegisterScene(hub_content::kGameLoading, [] {

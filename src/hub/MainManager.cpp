@@ -21,6 +21,7 @@
 #include "engine/ui/UiInput.h"
 #include "hub/App.h"
 #include "hub/ButtonBackControl.h"
+#include "hub/PanelHero.h"
 #include "online/SyncController.h"
 #include "platform/http/HttpRequest.h"
 #include "platform/http/UrlForm.h"
@@ -241,7 +242,9 @@ void MainManager::SpeakOrHideCat() {
 
 void MainManager::OpenUpgradeHero() {
   ButtonOpenPanelHero();
-  NotYetThere("PanelHero.ButtonOpenStats_2 (the hero screen's stats tab)");
+  if (engine::GameObject* screen = TempPanelBot.Get()) {
+    if (auto* hero = screen->GetComponent<PanelHero>()) hero->ButtonOpenStats_2();
+  }
   if (DataManager* store = Store()) store->ResetNextLevel();
 }
 

@@ -11,7 +11,9 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "hub/App.h"
 #include "hub/ButtonBackControl.h"
+#include "hub/GroupHero.h"
 #include "hub/MainManager.h"
+#include "hub/PanelHero.h"
 #include "online/SyncController.h"
 #include "platform/services/Services.h"
 #include "platform/settings/GameSettings.h"
@@ -104,8 +106,9 @@ void MainManager::ButtonOpenPanelHero() {
 }
 
 void MainManager::ButtonOpenPanelGroupHero() {
-  if (!SpawnByResource(strGroupHero, mainParent.Get())) return;
-  NotYetThere("GroupHero.GetObject (the hero collection)");
+  engine::GameObject* screen = SpawnByResource(strGroupHero, mainParent.Get());
+  if (!screen) return;
+  if (auto* collection = screen->GetComponent<GroupHero>()) collection->GetObject(this);
   ButtonBackControl::SetIDBackButton(13);
 }
 
@@ -269,7 +272,12 @@ void MainManager::ButtonClosePanelKitchenAndOpenSummon() {
 }
 
 void MainManager::ButtonCloseMerge() {
-  NotYetThere("PanelHero.TempResourceObject and ButtonOpenBag (the hero screen's gem bag)");
+  PanelHero* hero = TempPanelBot ? TempPanelBot->GetComponent<PanelHero>() : nullptr;
+  if (hero) {
+    if (engine::GameObject* merge = hero->TempResourceObject.Get()) engine::Destroy(merge);
+    hero->TempResourceObject = nullptr;
+    hero->ButtonOpenBag();
+  }
   ButtonBackControl::SetIDBackButton(11);
 }
 

@@ -12,6 +12,7 @@
 #include "hub/LoadingControl.h"
 #include "hub/MainManager.h"
 #include "hub/MainThreadDispatcher.h"
+#include "hub/PanelHero.h"
 #include "platform/services/Services.h"
 #include "support/save/FullSave.h"
 
@@ -119,4 +120,30 @@ TEST_F(HubLoadTest, TheRatingFlagIsReadAtEveryHubLoad) {
   App::SaveRateUs();
   EXPECT_TRUE(App::IsRateUs.Value());
   EXPECT_EQ(engine::PlayerPrefs::GetInt(SaveKeys::kRateUs), 1);
+}
+
+TEST_F(HubLoadTest, TheHeroScreenOfASecondHubLoadReachesOnlyTheSecondHubController) {
+  full_save::Write();
+  LoadNow(hub_content::kMain);
+  RunFrames(1);
+  const std::shared_ptr<MainManager> firstMain = MainManager::Instance;
+  engine::PlayerPrefs::SetInt(SaveKeys::kNextLevel, 2);
+  ReturnThroughTheLoadingScreen();
+  RunSeconds(0.2f);
+  MainManager& second = *MainManager::Instance.Value();
+  ASSERT_NE(&second, firstMain.get());
+  ASSERT_TRUE(second.TempPanelBot);
+  auto* panel = second.TempPanelBot->GetComponent<PanelHero>();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(second.TempPanelBot->GetTransform()->Parent(), second.mainParent.Get());
+  ASSERT_TRUE(panel->TempResourceObject) << "the stats tab opened";
+  EXPECT_TRUE(second.panelTopMap->ActiveInHierarchy());
+  EXPECT_FALSE(firstMain->TempPanelBot);
+  // A toast of the hero screen appears under the second hub's screens.
+  panel->idHeroNow = 21;
+  panel->ShowInfoAll_2();
+  panel->ButtonOpenPanelStarUp();
+  engine::GameObject* toast = Find("DialogNotification");
+  ASSERT_NE(toast, nullptr);
+  EXPECT_EQ(toast->GetTransform()->Parent(), second.mainParent.Get());
 }

@@ -130,6 +130,7 @@ TEST_F(SkeletonDataTest, EverySkeletonHasTheNamesItsUsersPlay) {
       {"Enemy/npc_{N}/npc_{N}_SkeletonData", 16, 20, "", BossNeeds(), {}},
       {"Dial/dial_figure_SkeletonData", 0, 0, "idle", {{"idle", {}}, {"animation", {}}}, {}},
       {"Dial/dial_effect_SkeletonData", 0, 0, "-", {{"animation", {}}}, {}},
+      {"Effect/level_up/level_up_SkeletonData", 0, 0, "animation", {{"animation", {}, 0.6f, 0.6f}}, {}},
   };
   std::size_t checked = 0;
   for (const Family& family : families) {
