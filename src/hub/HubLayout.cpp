@@ -275,16 +275,19 @@ void BuildHubScreen(MainManager& main, DataManager& store, HubButtons& buttons) 
 }
 
 void BuildBuiltInPanels(MainManager& main) {
+  // Each panel's title sits under the top bar, which stays shown from the map to the team.
   const auto panel = [](const char* name, const char* key, Color color) {
     GameObject* object = hub_widgets::Canvas(name, kPanelsSorting);
     hub_widgets::Fill(object, color);
     object->AddComponent<engine::BlockingPanel>();
-    hub_widgets::Label("Title", object->GetTransform(), {0.5f, 0.5f}, {0.f, 0.f}, {1200.f, 120.f}, key, 56,
-                       engine::Color::White());
+    if (key) {
+      hub_widgets::Label("Title", object->GetTransform(), {0.5f, 1.f}, {0.f, -kTopBarHeight - 10.f}, {1200.f, 90.f},
+                         key, 56, engine::Color::White());
+    }
     return object;
   };
   GameObject* map = panel("panelMap", "Main/panel_map", {0.25f, 0.45f, 0.3f, 1.f});
-  GameObject* selectMap = panel("panelSelectMap", "Main/panel_select_map", {0.f, 0.f, 0.f, 0.6f});
+  GameObject* selectMap = panel("panelSelectMap", nullptr, {0.f, 0.f, 0.f, 0.6f});
   Transform* halves = selectMap->GetTransform();
   GameObject* leftHalf = hub_widgets::Box("bgLeftSelectMap", halves, {0.f, 0.5f}, {0.f, -60.f}, {960.f, 960.f});
   hub_widgets::Fill(leftHalf, {0.55f, 0.4f, 0.25f, 1.f});
@@ -296,6 +299,9 @@ void BuildBuiltInPanels(MainManager& main) {
   main.panelSelectHero = selectHero;
   main.bgLeftSelectMap = leftHalf->GetTransform();
   main.bgRightSelectMap = rightHalf->GetTransform();
+  BuildWorldMap(main, map);
+  BuildLevelList(main, selectMap, leftHalf, rightHalf);
+  BuildTeamPanel(main, selectHero);
   for (GameObject* object : {map, selectMap, selectHero}) object->SetActive(false);
 }
 

@@ -21,6 +21,7 @@
 #include "engine/ui/UiInput.h"
 #include "hub/App.h"
 #include "hub/ButtonBackControl.h"
+#include "hub/MapManager.h"
 #include "online/SyncController.h"
 #include "platform/http/HttpRequest.h"
 #include "platform/http/UrlForm.h"
@@ -250,7 +251,10 @@ void MainManager::OpenSelectMapInNextLevel() {
   SetShown(panelTopMap, true);
   ButtonBackControl::SetIDBackButton(2);
   if (DataManager* store = Store()) store->ResetNextLevel();
-  NotYetThere("MapManager.ActiveStageNextLevel and SelectMapNextLevel (the level list of the level just played)");
+  if (MapManager* map = _Map.Get()) {
+    map->ActiveStageNextLevel();
+    map->SelectMapNextLevel();
+  }
 }
 
 // ---- Developer keys ----------------------------------------------------------------------------

@@ -32,6 +32,7 @@
 #include "engine/ui/Material.h"
 
 class MapManager;
+class SelectHeroManager;
 class TutManager;
 namespace engine {
 class Button;
@@ -270,6 +271,8 @@ class MainManager : public engine::Behaviour {
   static void RaiseAndPoint(const engine::Ref<engine::GameObject>& target);
   void EndTutorial();
 
+  // Team selection on its panel, or null.
+  SelectHeroManager* TeamPanel() const;
   // Shows or hides an object that may be gone.
   static void SetShown(const engine::Ref<engine::GameObject>& object, bool shown);
   void DestroyMainSlot();

@@ -12,6 +12,8 @@
 #include "hub/App.h"
 #include "hub/ButtonBackControl.h"
 #include "hub/MainManager.h"
+#include "hub/MapManager.h"
+#include "hub/SelectHeroManager.h"
 #include "online/SyncController.h"
 #include "platform/services/Services.h"
 #include "platform/settings/GameSettings.h"
@@ -29,6 +31,11 @@ constexpr long long kCookSeconds[] = {1800, 3600, 5400};
 
 void MainManager::SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (engine::GameObject* o = object.Get()) o->SetActive(shown);
+}
+
+SelectHeroManager* MainManager::TeamPanel() const {
+  engine::GameObject* panel = panelSelectHero.Get();
+  return panel ? panel->GetComponent<SelectHeroManager>() : nullptr;
 }
 
 void MainManager::NotYetThere(std::string_view what) {
@@ -63,7 +70,7 @@ void MainManager::ButtonPlayOpenMap() {
   if (TutorialAt(1) || TutorialAt(2)) LowerTutorial();
   SetShown(panelMap, true);
   SetShown(panelTopMap, true);
-  NotYetThere("MapManager.ActiveStage (the world map's stages)");
+  if (MapManager* map = _Map.Get()) map->ActiveStage();
   ButtonBackControl::SetIDBackButton(1);
 }
 
@@ -77,19 +84,25 @@ void MainManager::ButtonOpenSelectMap() {
 void MainManager::ButtonOpenSelectHero() {
   if (TutorialAt(1) || TutorialAt(2)) LowerTutorial();
   SetShown(panelSelectHero, true);
-  NotYetThere("SelectHeroManager.GetObject (the team selection, campaign)");
+  if (SelectHeroManager* team = TeamPanel()) {
+    team->isSelectPVP = 0;
+    team->GetObject();
+  }
   ButtonBackControl::SetIDBackButton(3);
 }
 
 void MainManager::ButtonOpenSelectHeroPvP() {
   SetShown(panelSelectHero, true);
-  NotYetThere("SelectHeroManager.GetObject (the team selection, PvP)");
+  if (SelectHeroManager* team = TeamPanel()) {
+    team->isSelectPVP = 1;
+    team->GetObject();
+  }
 }
 
 void MainManager::ButtonOpenPanelSlectHeroInChallenge() {
   // The list is not rebuilt: the challenge screen has just chosen the mode it keeps.
   SetShown(panelSelectHero, true);
-  NotYetThere("SelectHeroManager.isSelectPVP (the team selection, challenge)");
+  if (SelectHeroManager* team = TeamPanel()) team->isSelectPVP = 0;
   ShowPanelTop();
   ButtonBackControl::SetIDBackButton(20);
 }
