@@ -33,7 +33,7 @@ constexpr Color kMapColors[MapManager::kMaps] = {
     {0.45f, 0.7f, 0.3f, 1.f},  {0.3f, 0.55f, 0.75f, 1.f}, {0.6f, 0.5f, 0.35f, 1.f},
     {0.6f, 0.78f, 0.86f, 1.f}, {0.85f, 0.7f, 0.4f, 1.f},  {0.5f, 0.3f, 0.35f, 1.f},
 };
-constexpr Color kBoard{0.15f, 0.1f, 0.06f, 0.85f};
+constexpr Color kBoard{0.15f, 0.1f, 0.06f, 1.f};
 constexpr Color kLock{0.05f, 0.05f, 0.08f, 0.72f};
 constexpr Color kCaption{1.f, 0.93f, 0.75f, 1.f};
 constexpr Color kChosen{1.f, 0.84f, 0.2f, 1.f};
