@@ -41,15 +41,17 @@ void SelectMapManager::Start() {
   tut->CreateArrowTut(ok);
 }
 
+bool SelectMapManager::PlayerScrolled() const {
+  engine::RectTransform* container = parentSelectMap.Get();
+  return container && std::fabs(container->AnchoredPosition().y - scrollMap) >= 0.01f;
+}
+
 void SelectMapManager::Update() {
   // The player scrolled the container since ScrollMap last placed it: a running scroll gives way
   // and the property takes the player's position.
-  engine::RectTransform* container = parentSelectMap.Get();
-  if (!container) return;
-  const float y = container->AnchoredPosition().y;
-  if (std::fabs(y - scrollMap) < 0.01f) return;
+  if (!PlayerScrolled()) return;
   scrollTween.Kill();
-  scrollMap = y;
+  scrollMap = parentSelectMap->AnchoredPosition().y;
 }
 
 float SelectMapManager::ScrollTarget(int scrollIndex) {
@@ -184,7 +186,9 @@ void SelectMapManager::SpawnButtonSelectMap() {
   scrollTween = engine::Tween::ToFloat(
       this, [self] { return self ? self->ScrollMap() : 0.f; },
       [self](float v) {
-        if (SelectMapManager* list = self.Get()) list->SetScrollMap(v);
+        // Tweens step before Update: a drag since the last step must not be overwritten first.
+        SelectMapManager* list = self.Get();
+        if (list && !list->PlayerScrolled()) list->SetScrollMap(v);
       },
       ScrollTarget(scrollIndex), engine::TweenDef{.duration = kScrollSeconds});
 }

@@ -86,6 +86,8 @@ class SelectMapManager : public engine::Behaviour {
   // Where the list scrolls for a chosen button at index 0 to 9.
   static float ScrollTarget(int scrollIndex);
 
+  // The container is not where ScrollMap last put it: the player has scrolled it.
+  bool PlayerScrolled() const;
   // Marks `button` as the chosen one, unmarking the one chosen before.
   void MarkChosen(SelectMap* button);
 
