@@ -22,7 +22,8 @@ void HeadEnemyMap::GetObject(SelectMapManager* list, int idBoss) {
   const std::vector<Enemy_Get>* rows = store ? &store->enemyDatatGet.lstEnemyGet : nullptr;
   if (!rows || idBoss < 1 || idBoss > static_cast<int>(rows->size())) {
     // A wave may name a kind the enemies table does not hold: the border alone shows it.
-    engine::Log::Debug("hub: enemy " + std::to_string(idBoss) + " has no row in the enemies table; its head shows no picture");
+    engine::Log::Debug("hub: enemy " + std::to_string(idBoss) +
+                       " has no row in the enemies table; its head shows no picture");
     head->SetSprite("");
     head->GetGameObject()->SetActive(false);
     return;

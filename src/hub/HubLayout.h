@@ -33,7 +33,7 @@ void BuildBuiltInPanels(MainManager& main);
 MapManager* BuildWorldMap(MainManager& main, engine::GameObject* panel);
 SelectMapManager* BuildLevelList(MainManager& main, engine::GameObject* panel, engine::GameObject* leftHalf,
                                  engine::GameObject* rightHalf);
-SelectHeroManager* BuildTeamPanel(MainManager& main, engine::GameObject* panel);
+SelectHeroManager* BuildTeamPanel(engine::GameObject* panel);
 // The main slot's parent and the free-gift dialog's place.
 void BuildScreenParents(MainManager& main);
 // The top bar with the back button and the store's second label set, hidden.

@@ -218,7 +218,8 @@ void MainManager::ShowGift() {
   if (auto* gift = dialog->GetComponent<DialogFreeGift>()) {
     gift->RefreshUI(typeGift, typeGem);
   } else {
-    engine::Log::Debug(std::string("hub: '") + kFreeGiftPath + "' has no DialogFreeGift; the gift kind is not handed over");
+    engine::Log::Debug(std::string("hub: '") + kFreeGiftPath +
+                       "' has no DialogFreeGift; the gift kind is not handed over");
   }
 }
 

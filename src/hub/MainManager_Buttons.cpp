@@ -210,9 +210,7 @@ void MainManager::ButtonOpenPanelSetting() { SpawnByResource_2(strPanelSetting, 
 void MainManager::ButtonOpenPanelRanking() { SpawnByResource_2(strPanelRanking, mainParent.Get()); }
 void MainManager::ButtonOpenPanelGiftGoldAndDiamond() { SpawnByResource_2(strGiftGoldAndDiamond, mainParent.Get()); }
 void MainManager::ButtonOpenPanelGiftCookies() { SpawnByResource_2(strPanelGiftCookies, mainParent.Get()); }
-void MainManager::ButtonOpenPanelGiftComboCookies() {
-  SpawnByResource_2(strPanelGiftComboCookies, mainParent.Get());
-}
+void MainManager::ButtonOpenPanelGiftComboCookies() { SpawnByResource_2(strPanelGiftComboCookies, mainParent.Get()); }
 void MainManager::ButtonOpenPanelGiftComboCookies_2() {
   SpawnByResource_2(strPanelGiftComboCookies_2, mainParent.Get());
 }

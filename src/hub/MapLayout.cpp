@@ -55,14 +55,15 @@ GameObject* BuildLevelButton(Transform* parent) {
   auto* level = root->AddComponent<SelectMap>();
   level->selectMapImage = ground;
   level->btnSelectMap = button;
-  GameObject* mark = hub_widgets::Box("chooseObject", TransformOf(root), {0.f, 0.5f}, {0.f, 0.f}, {24.f, kLevelButton.y});
+  GameObject* mark =
+      hub_widgets::Box("chooseObject", TransformOf(root), {0.f, 0.5f}, {0.f, 0.f}, {24.f, kLevelButton.y});
   hub_widgets::Fill(mark, kChosen);
   mark->SetActive(false);
   level->chooseObject = mark;
   GameObject* captionBox = hub_widgets::Box("LevelBox", TransformOf(root), {0.f, 0.5f}, {50.f, 0.f}, {300.f, 76.f});
   hub_widgets::Fill(captionBox, kBoard);
-  level->levelText = hub_widgets::Label("levelText", TransformOf(captionBox), {0.5f, 0.5f}, {0.f, 0.f},
-                                        {300.f, 76.f}, "", 44, Color::White());
+  level->levelText = hub_widgets::Label("levelText", TransformOf(captionBox), {0.5f, 0.5f}, {0.f, 0.f}, {300.f, 76.f},
+                                        "", 44, Color::White());
   GameObject* fishBox = hub_widgets::Box("FishBox", TransformOf(root), {1.f, 0.5f}, {-20.f, 0.f}, {200.f, 76.f});
   hub_widgets::Fill(fishBox, kBoard);
   GameObject* fishIcon = hub_widgets::Box("FishIcon", TransformOf(fishBox), {0.f, 0.5f}, {8.f, 0.f}, {60.f, 60.f});
@@ -122,8 +123,7 @@ MapManager* BuildWorldMap(MainManager& main, GameObject* panel) {
     hub_widgets::RectOf(stage)->SetAnchoredPosition({x, y});
     hub_widgets::Fill(stage, kMapColors[i]);
     auto* button = stage->AddComponent<engine::Button>();
-    hub_widgets::Label("Number", TransformOf(stage), {0.5f, 1.f}, {0.f, -20.f}, {200.f, 140.f}, "", 110,
-                       Color::White())
+    hub_widgets::Label("Number", TransformOf(stage), {0.5f, 1.f}, {0.f, -20.f}, {200.f, 140.f}, "", 110, Color::White())
         ->SetText(std::to_string(i + 1));
     GameObject* board = hub_widgets::Box("nameBoard", TransformOf(stage), {0.5f, 0.f}, {0.f, 16.f}, {440.f, 80.f});
     hub_widgets::Fill(board, kBoard);
@@ -190,8 +190,8 @@ SelectMapManager* BuildLevelList(MainManager& main, GameObject* panel, GameObjec
   hub_widgets::Label("DiamondCaption", TransformOf(diamond.root), {0.5f, 0.f}, {0.f, -64.f}, {200.f, 50.f},
                      "Main/diamond", 30, kCaption);
   RewardBox gold = Reward("GoldReward", right, 100.f, "Icon/gold");
-  hub_widgets::Label("GoldCaption", TransformOf(gold.root), {0.5f, 0.f}, {0.f, -64.f}, {200.f, 50.f}, "Main/gold",
-                     30, kCaption);
+  hub_widgets::Label("GoldCaption", TransformOf(gold.root), {0.5f, 0.f}, {0.f, -64.f}, {200.f, 50.f}, "Main/gold", 30,
+                     kCaption);
   RewardBox cookies = Reward("CookiesReward", right, 300.f, "Icon/cookies");
   hub_widgets::Label("CookiesCaption", TransformOf(cookies.root), {0.5f, 0.f}, {0.f, -64.f}, {200.f, 50.f},
                      "Main/map_cookies", 30, kCaption);

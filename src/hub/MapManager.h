@@ -31,13 +31,13 @@ class MapManager : public engine::Behaviour {
   // The world map of the last hub scene; strong, so the battle's result buttons can still read it.
   static inline engine::GameStatic<std::shared_ptr<MapManager>> Instance;
 
-  engine::Ref<SelectMapManager> _SelectMap;                        // set with the scene
+  engine::Ref<SelectMapManager> _SelectMap;                      // set with the scene
   std::array<engine::Ref<engine::GameObject>, kMaps> lockStage;  // lock overlay per map
   std::array<engine::Ref<engine::GameObject>, kMaps> nameBoard;  // name board per map
   std::array<engine::Ref<engine::Button>, kMaps> btnStage;       // the map buttons
   engine::Ref<engine::GameObject> mapObjectTut;                  // what the tutorial raises
-  int MaxLevel = 0;  // "LevelGamePlay" as read at the last opening
-  int StageNow = 0;  // the map whose level list is shown, 1 to 6
+  int MaxLevel = 0;                                              // "LevelGamePlay" as read at the last opening
+  int StageNow = 0;                                              // the map whose level list is shown, 1 to 6
 
   // The map holding `level` (levels below 1 count as map 1, above 60 as map 6).
   static int MapOfLevel(int level);

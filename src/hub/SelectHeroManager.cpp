@@ -124,7 +124,7 @@ void SelectHeroManager::AdvanceTutorial() {
     tut->CreateArrowTut(lstSelectHero[step + 1].Get());
     SetButtonEnabled(lstSelectHero[step + 1], true);
   } else if (countTut == 2) {
-    tut->CreateArrowTut(buttonStartGameTut.Get());
+    if (engine::GameObject* start = buttonStartGameTut.Get()) tut->CreateArrowTut(start);
   }
   if (step < lstSelectHero.size()) SetButtonEnabled(lstSelectHero[step], false);
   ++countTut;

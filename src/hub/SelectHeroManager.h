@@ -45,14 +45,14 @@ class SelectHeroManager : public engine::Behaviour {
   static constexpr const char* kPvPPath = "/Tavrell/PVPMode.php";
   static constexpr std::size_t kLoggedAnswerChars = 200;
 
-  static inline engine::GameStatic<int> idMode{0};  // 0 campaign stage, 1 boss challenge
-  static inline engine::GameStatic<int> idBoss{0};  // boss enemy id 15 to 20
+  static inline engine::GameStatic<int> idMode{0};          // 0 campaign stage, 1 boss challenge
+  static inline engine::GameStatic<int> idBoss{0};          // boss enemy id 15 to 20
   static inline engine::GameStatic<int> idMapChallenge{0};  // challenge 1 to 6
   // The challenge's rewards: two gem item ids, then 2 (gold).
   static inline engine::GameStatic<std::array<int, 3>> idItemChallenge{std::array<int, 3>{0, 0, 0}};
   static inline engine::GameStatic<int> numberGoldReward{0};
 
-  engine::Ref<SelectHeroManager> _SelectHeroManager;  // the panel itself, handed to its buttons
+  engine::Ref<SelectHeroManager> _SelectHeroManager;           // the panel itself, handed to its buttons
   std::vector<engine::Ref<engine::GameObject>> lstSelectHero;  // the hero buttons, in list order
   engine::Template btnSelectHeroPrefabs;
   engine::Ref<engine::Transform> baseSelectHero;  // the hero buttons' container

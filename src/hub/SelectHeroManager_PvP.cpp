@@ -23,8 +23,8 @@ platform::HttpRequest PvPPost(const char* action, const char* field, const std::
   form.Add(action, "");
   form.Add("userID", SyncController::userOnline->userID);
   form.Add(field, json);
-  return platform::HttpRequest::PostForm(
-      platform::GameSettings::Current().pvpServerUrl + SelectHeroManager::kPvPPath, form);
+  return platform::HttpRequest::PostForm(platform::GameSettings::Current().pvpServerUrl + SelectHeroManager::kPvPPath,
+                                         form);
 }
 
 void Toast(const char* key) {

@@ -12,7 +12,6 @@
 #include "engine/ui/Text.h"
 #include "hub/HubLayout.h"
 #include "hub/HubWidgets.h"
-#include "hub/MainManager.h"
 #include "hub/SelectHero.h"
 #include "hub/SelectHeroManager.h"
 
@@ -64,8 +63,7 @@ GameObject* BuildHeroButton(Transform* parent) {
 
 }  // namespace
 
-SelectHeroManager* BuildTeamPanel(MainManager& main, GameObject* panel) {
-  (void)main;
+SelectHeroManager* BuildTeamPanel(GameObject* panel) {
   auto* team = panel->AddComponent<SelectHeroManager>();
   team->_SelectHeroManager = team;
   team->btnSelectHeroPrefabs = engine::Template{"SelectHero", BuildHeroButton};
@@ -128,9 +126,10 @@ SelectHeroManager* BuildTeamPanel(MainManager& main, GameObject* panel) {
   team->baseSelectHero = TransformOf(row);
   team->parentSelectHeroObjectTut = viewport;
 
-  engine::Button* start = hub_widgets::CaptionButton("ButtonPlayGame", root, {1.f, 0.f}, {-40.f, 20.f},
-                                                     {360.f, 130.f}, SelectHeroManager::kStartKey, 52, kStartColor);
-  team->btnStartText = start->GetGameObject()->GetTransform()->GetChild(0)->GetGameObject()->GetComponent<engine::Text>();
+  engine::Button* start = hub_widgets::CaptionButton("ButtonPlayGame", root, {1.f, 0.f}, {-40.f, 20.f}, {360.f, 130.f},
+                                                     SelectHeroManager::kStartKey, 52, kStartColor);
+  team->btnStartText =
+      start->GetGameObject()->GetTransform()->GetChild(0)->GetGameObject()->GetComponent<engine::Text>();
   team->buttonStartGameTut = start->GetGameObject();
   engine::Ref<SelectHeroManager> self(team);
   start->AddListener([self] {

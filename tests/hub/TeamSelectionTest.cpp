@@ -243,8 +243,8 @@ TEST_F(TeamSelectionTest, AFailedPostStopsTheChainAndRoutesByItsStep) {
     bool transport;   // a closed connection, else status 500
     bool lobby;
   };
-  const Case cases[] = {{1, true, true}, {1, false, true},  {2, true, false},
-                        {2, false, false}, {3, true, true}, {3, false, true}};
+  const Case cases[] = {{1, true, true},   {1, false, true}, {2, true, false},
+                        {2, false, false}, {3, true, true},  {3, false, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.failingPost) + (c.transport ? " transport" : " 500"));
     platform::test::TestHttpServer server;
@@ -253,7 +253,8 @@ TEST_F(TeamSelectionTest, AFailedPostStopsTheChainAndRoutesByItsStep) {
     server.Route(kPvPPath, [&](const platform::test::RecordedRequest&) {
       ++count;
       if (count != c.failingPost) return platform::test::ScriptedAnswer{.body = "stored"};
-      if (c.transport) return platform::test::ScriptedAnswer{.kind = platform::test::ScriptedAnswer::Kind::CloseConnection};
+      if (c.transport)
+        return platform::test::ScriptedAnswer{.kind = platform::test::ScriptedAnswer::Kind::CloseConnection};
       return platform::test::ScriptedAnswer{.status = 500, .body = std::string(500, 'x')};
     });
     SyncController::userOnline->userID = "u-1";
