@@ -54,8 +54,8 @@ GameObject* TopLeft(const std::string& name, Transform* parent, float left, floa
   return hub_widgets::Box(name, parent, {0.f, 1.f}, {left, -top}, size);
 }
 
-Button* TopLeftButton(const std::string& name, Transform* parent, float left, float top, Vector2 size,
-                      const char* key, Color color) {
+Button* TopLeftButton(const std::string& name, Transform* parent, float left, float top, Vector2 size, const char* key,
+                      Color color) {
   Button* button = hub_widgets::CaptionButton(name, parent, {0.f, 1.f}, {left, -top}, size, key, kCaptionFont, color);
   return button;
 }
@@ -77,8 +77,7 @@ Text* CaptionLabel(const std::string& name, Transform* parent, float left, float
 Text* ValueBox(const std::string& name, Transform* parent, float left, float top, Vector2 size) {
   GameObject* box = TopLeft(name + "Box", parent, left, top, size);
   hub_widgets::Fill(box, kValueBox);
-  return hub_widgets::Label(name, box->GetTransform(), {0.5f, 0.5f}, {0.f, 0.f}, size, "", 36,
-                            engine::Color::White());
+  return hub_widgets::Label(name, box->GetTransform(), {0.5f, 0.5f}, {0.f, 0.f}, size, "", 36, engine::Color::White());
 }
 
 struct CurrencyRow {
@@ -138,8 +137,8 @@ std::vector<Button*> BuildSideColumns(Transform* root, float left, const SideBut
   for (int i = 0; i < 8; ++i) {
     const float x = left + static_cast<float>(i % 2) * (kSideButton.x + 40.f);
     const float top = 190.f + static_cast<float>(i / 2) * (kSideButton.y + 30.f);
-    Button* button = hub_widgets::CaptionButton(list[i].name, root, {0.f, 1.f}, {x, -top}, kSideButton, list[i].key,
-                                                30, color);
+    Button* button =
+        hub_widgets::CaptionButton(list[i].name, root, {0.f, 1.f}, {x, -top}, kSideButton, list[i].key, 30, color);
     if (list[i].path) buttons.Add(button, main.*(list[i].path), list[i].operation);
     made.push_back(button);
   }
@@ -161,8 +160,8 @@ void BuildHubScreen(MainManager& main, DataManager& store, HubButtons& buttons) 
   GameObject* avatarObject = TopLeft("ButtonAvatar", root, 20.f, 22.f, {150.f, 150.f});
   hub_widgets::Fill(avatarObject, kSideColor);
   auto* avatar = avatarObject->AddComponent<Button>();
-  GameObject* portrait = hub_widgets::Box("avatarImage", avatarObject->GetTransform(), {0.5f, 1.f}, {0.f, -6.f},
-                                          {120.f, 100.f});
+  GameObject* portrait =
+      hub_widgets::Box("avatarImage", avatarObject->GetTransform(), {0.5f, 1.f}, {0.f, -6.f}, {120.f, 100.f});
   main.avatarImage = hub_widgets::Fill(portrait, engine::Color::White());
   hub_widgets::Label("Caption", avatarObject->GetTransform(), {0.5f, 0.f}, {0.f, 2.f}, {150.f, 40.f},
                      "Main/btn_profile", 28, engine::Color::White());
@@ -204,7 +203,8 @@ void BuildHubScreen(MainManager& main, DataManager& store, HubButtons& buttons) 
       {"ButtonFreeGift", "Main/btn_free_gift", nullptr, &MainManager::ShowGift},
   };
   std::vector<Button*> left = BuildSideColumns(root, 30.f, offers, kOfferColor, buttons, main);
-  for (int i = 0; i < MainManager::kPackages; ++i) main.packageObject[static_cast<std::size_t>(i)] = left[i]->GetGameObject();
+  for (int i = 0; i < MainManager::kPackages; ++i)
+    main.packageObject[static_cast<std::size_t>(i)] = left[i]->GetGameObject();
   Button* freeGift = left[7];
   main._FreeGift = freeGift->GetGameObject();
   // The gift's icon overhangs the upper-left corner, clear of the caption and of a "Soon" badge.
@@ -232,9 +232,10 @@ void BuildHubScreen(MainManager& main, DataManager& store, HubButtons& buttons) 
   main.redPointMission = RedDot("redPointMission", right[0]);
   main.redPointFriend = RedDot("redPointFriend", right[2]);
   main.buttonSignInRewardTut = right[1]->GetGameObject();
-  buttons.AddWhen(right[6], "the rating service", [] { return static_cast<bool>(App::Rate.Value()); },
-                  &MainManager::ButtonRateUs);
-  buttons.AddWhen(right[7], "the maker's page", [] { return true; }, &MainManager::ButtonOpenPanelGiftCode);
+  buttons.AddWhen(
+      right[6], "the rating service", [] { return static_cast<bool>(App::Rate.Value()); }, &MainManager::ButtonRateUs);
+  buttons.AddWhen(
+      right[7], "the maker's page", [] { return true; }, &MainManager::ButtonOpenPanelGiftCode);
 
   // Along the bottom, and Play at the bottom right.
   struct BottomButton {
@@ -252,8 +253,8 @@ void BuildHubScreen(MainManager& main, DataManager& store, HubButtons& buttons) 
   };
   float x = 30.f;
   for (const BottomButton& b : bottom) {
-    Button* button = hub_widgets::CaptionButton(b.name, root, {0.f, 0.f}, {x, 30.f}, kBottomButton, b.key,
-                                                kCaptionFont, kBottomColor);
+    Button* button = hub_widgets::CaptionButton(b.name, root, {0.f, 0.f}, {x, 30.f}, kBottomButton, b.key, kCaptionFont,
+                                                kBottomColor);
     buttons.Add(button, *b.path, b.operation);
     if (std::string(b.name) == "ButtonKitchen") main.redPointKitchen = RedDot("redPointKitchen", button);
     x += kBottomButton.x + 50.f;  // clear of the next button's red dot and this one's badge
@@ -262,7 +263,8 @@ void BuildHubScreen(MainManager& main, DataManager& store, HubButtons& buttons) 
                                             "Main/btn_play", 64, kPlayColor);
   main.buttonPlayTut = play->GetGameObject();
   engine::Ref<MainManager> self(&main);
-  buttons.AddWhen(play, "the world map", [self] { return self && self->_Map; }, &MainManager::ButtonPlayOpenMap);
+  buttons.AddWhen(
+      play, "the world map", [self] { return self && self->_Map; }, &MainManager::ButtonPlayOpenMap);
 
   // The talking cat in the middle, its bubble above it.
   GameObject* cat = hub_widgets::Box("TalkingCat", root, {0.5f, 0.5f}, {0.f, -130.f}, {240.f, 240.f});
@@ -275,16 +277,19 @@ void BuildHubScreen(MainManager& main, DataManager& store, HubButtons& buttons) 
 }
 
 void BuildBuiltInPanels(MainManager& main) {
+  // Each panel's title sits under the top bar, which stays shown from the map to the team.
   const auto panel = [](const char* name, const char* key, Color color) {
     GameObject* object = hub_widgets::Canvas(name, kPanelsSorting);
     hub_widgets::Fill(object, color);
     object->AddComponent<engine::BlockingPanel>();
-    hub_widgets::Label("Title", object->GetTransform(), {0.5f, 0.5f}, {0.f, 0.f}, {1200.f, 120.f}, key, 56,
-                       engine::Color::White());
+    if (key) {
+      hub_widgets::Label("Title", object->GetTransform(), {0.5f, 1.f}, {0.f, -kTopBarHeight - 10.f}, {1200.f, 90.f},
+                         key, 56, engine::Color::White());
+    }
     return object;
   };
   GameObject* map = panel("panelMap", "Main/panel_map", {0.25f, 0.45f, 0.3f, 1.f});
-  GameObject* selectMap = panel("panelSelectMap", "Main/panel_select_map", {0.f, 0.f, 0.f, 0.6f});
+  GameObject* selectMap = panel("panelSelectMap", nullptr, {0.f, 0.f, 0.f, 0.6f});
   Transform* halves = selectMap->GetTransform();
   GameObject* leftHalf = hub_widgets::Box("bgLeftSelectMap", halves, {0.f, 0.5f}, {0.f, -60.f}, {960.f, 960.f});
   hub_widgets::Fill(leftHalf, {0.55f, 0.4f, 0.25f, 1.f});
@@ -296,6 +301,9 @@ void BuildBuiltInPanels(MainManager& main) {
   main.panelSelectHero = selectHero;
   main.bgLeftSelectMap = leftHalf->GetTransform();
   main.bgRightSelectMap = rightHalf->GetTransform();
+  BuildWorldMap(main, map);
+  BuildLevelList(main, selectMap, leftHalf, rightHalf);
+  BuildTeamPanel(selectHero);
   for (GameObject* object : {map, selectMap, selectHero}) object->SetActive(false);
 }
 

@@ -6,7 +6,13 @@
 class DataManager;
 class HubButtons;
 class MainManager;
+class MapManager;
+class SelectHeroManager;
+class SelectMapManager;
 class TutManager;
+namespace engine {
+class GameObject;
+}
 
 namespace hub_layout {
 
@@ -22,6 +28,12 @@ inline constexpr float kTopBarHeight = 120.f;
 void BuildHubScreen(MainManager& main, DataManager& store, HubButtons& buttons);
 // panelMap, panelSelectMap (with its two sliding halves) and panelSelectHero, hidden.
 void BuildBuiltInPanels(MainManager& main);
+// Their contents (MapLayout.cpp, TeamLayout.cpp). The world map is registered as
+// MapManager::Instance and as the controller's _Map as it is created.
+MapManager* BuildWorldMap(MainManager& main, engine::GameObject* panel);
+SelectMapManager* BuildLevelList(MainManager& main, engine::GameObject* panel, engine::GameObject* leftHalf,
+                                 engine::GameObject* rightHalf);
+SelectHeroManager* BuildTeamPanel(engine::GameObject* panel);
 // The main slot's parent and the free-gift dialog's place.
 void BuildScreenParents(MainManager& main);
 // The top bar with the back button and the store's second label set, hidden.

@@ -21,6 +21,7 @@
 #include "engine/ui/UiInput.h"
 #include "hub/App.h"
 #include "hub/ButtonBackControl.h"
+#include "hub/MapManager.h"
 #include "hub/PanelHero.h"
 #include "online/SyncController.h"
 #include "platform/http/HttpRequest.h"
@@ -218,7 +219,8 @@ void MainManager::ShowGift() {
   if (auto* gift = dialog->GetComponent<DialogFreeGift>()) {
     gift->RefreshUI(typeGift, typeGem);
   } else {
-    engine::Log::Debug(std::string("hub: '") + kFreeGiftPath + "' has no DialogFreeGift; the gift kind is not handed over");
+    engine::Log::Debug(std::string("hub: '") + kFreeGiftPath +
+                       "' has no DialogFreeGift; the gift kind is not handed over");
   }
 }
 
@@ -253,7 +255,10 @@ void MainManager::OpenSelectMapInNextLevel() {
   SetShown(panelTopMap, true);
   ButtonBackControl::SetIDBackButton(2);
   if (DataManager* store = Store()) store->ResetNextLevel();
-  NotYetThere("MapManager.ActiveStageNextLevel and SelectMapNextLevel (the level list of the level just played)");
+  if (MapManager* map = _Map.Get()) {
+    map->ActiveStageNextLevel();
+    map->SelectMapNextLevel();
+  }
 }
 
 // ---- Developer keys ----------------------------------------------------------------------------

@@ -32,6 +32,7 @@
 #include "engine/ui/Material.h"
 
 class MapManager;
+class SelectHeroManager;
 class TutManager;
 namespace engine {
 class Button;
@@ -60,7 +61,7 @@ class MainManager : public engine::Behaviour {
   float durationSecond = 0.1f;  // their second leg
   // The live hub controller; strong, so the battle can still use the last hub's.
   static inline engine::GameStatic<std::shared_ptr<MainManager>> Instance;
-  engine::Ref<TutManager> _Tut;  // set with the scene; read by nothing (the tutorial has its own static)
+  engine::Ref<TutManager> _Tut;    // set with the scene; read by nothing (the tutorial has its own static)
   engine::Template toastTemplate;  // its first child carries the label
   const engine::Material* grayMaterial = &engine::Material::Gray();
   std::array<engine::Ref<engine::GameObject>, kPackages> packageObject;  // offer buttons by package
@@ -74,10 +75,10 @@ class MainManager : public engine::Behaviour {
   std::vector<int> group4 = {17, 1, 19};
   std::vector<int> group5 = {18, 14};
   std::array<engine::Ref<engine::Text>, 2> timeEnergyText;  // the hub's and the top bar's countdown
-  std::array<int, 2> timeEnergy = {3, 0};  // one energy period: minutes, seconds
+  std::array<int, 2> timeEnergy = {3, 0};                   // one energy period: minutes, seconds
   int minutesEnergy = 0;
   int secondsEnergy = 0;
-  int summTimeEnergy = 0;  // the period in seconds
+  int summTimeEnergy = 0;                        // the period in seconds
   engine::Ref<engine::GameObject> TempPanelBot;  // the screen in the main slot
   engine::Ref<engine::Transform> mainParent;     // parent of every hub screen, toast and dialog
 
@@ -130,8 +131,8 @@ class MainManager : public engine::Behaviour {
   engine::Ref<engine::GameObject> _FreeGift;
   engine::Ref<engine::Image> _buttonFreeGift;
   std::array<std::string, 2> _iconFreeGift = {"Icon/gold", "Icon/gem"};
-  int typeGift = 0;  // 0 gold, 1 diamonds
-  int typeGem = 0;   // 0 or 1, handed to the free-gift dialog
+  int typeGift = 0;                   // 0 gold, 1 diamonds
+  int typeGem = 0;                    // 0 or 1, handed to the free-gift dialog
   engine::Template freeGiftTemplate;  // "Bot/DialogFreeGift"; empty until the economy registers it
   engine::Ref<engine::Transform> posDialog;
   engine::Ref<engine::GameObject> buttonBackTut;
@@ -180,8 +181,7 @@ class MainManager : public engine::Behaviour {
   void SetMoveAnimTransition_2(engine::Transform* transitionTransform, int type, engine::Button* btn1,
                                engine::Button* btn2);
   // Slide from the left to the given rest position.
-  void SetMoveAnimTransition_3(engine::Transform* transitionTransform, float prePos_x, float prePos_y,
-                               float prePos_z);
+  void SetMoveAnimTransition_3(engine::Transform* transitionTransform, float prePos_x, float prePos_y, float prePos_z);
   // Pop entry: from 0 past the scale by a tenth, then back to it.
   void SetScaleAnimTransition(engine::Transform* transitionTransform);
   void ShowPanelTop();
@@ -250,7 +250,7 @@ class MainManager : public engine::Behaviour {
   // first would have left it instead of from wherever it is caught.
   struct Transition {
     engine::Ref<engine::Transform> target;
-    engine::Tween tween;  // the leg running now
+    engine::Tween tween;   // the leg running now
     engine::Vector3 rest;  // the local position, or for a pop the local scale
     bool pop = false;
   };
@@ -270,6 +270,8 @@ class MainManager : public engine::Behaviour {
   static void RaiseAndPoint(const engine::Ref<engine::GameObject>& target);
   void EndTutorial();
 
+  // Team selection on its panel, or null.
+  SelectHeroManager* TeamPanel() const;
   // Shows or hides an object that may be gone.
   static void SetShown(const engine::Ref<engine::GameObject>& object, bool shown);
   void DestroyMainSlot();

@@ -13,7 +13,9 @@
 #include "hub/ButtonBackControl.h"
 #include "hub/GroupHero.h"
 #include "hub/MainManager.h"
+#include "hub/MapManager.h"
 #include "hub/PanelHero.h"
+#include "hub/SelectHeroManager.h"
 #include "online/SyncController.h"
 #include "platform/services/Services.h"
 #include "platform/settings/GameSettings.h"
@@ -31,6 +33,11 @@ constexpr long long kCookSeconds[] = {1800, 3600, 5400};
 
 void MainManager::SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (engine::GameObject* o = object.Get()) o->SetActive(shown);
+}
+
+SelectHeroManager* MainManager::TeamPanel() const {
+  engine::GameObject* panel = panelSelectHero.Get();
+  return panel ? panel->GetComponent<SelectHeroManager>() : nullptr;
 }
 
 void MainManager::NotYetThere(std::string_view what) {
@@ -65,7 +72,7 @@ void MainManager::ButtonPlayOpenMap() {
   if (TutorialAt(1) || TutorialAt(2)) LowerTutorial();
   SetShown(panelMap, true);
   SetShown(panelTopMap, true);
-  NotYetThere("MapManager.ActiveStage (the world map's stages)");
+  if (MapManager* map = _Map.Get()) map->ActiveStage();
   ButtonBackControl::SetIDBackButton(1);
 }
 
@@ -79,19 +86,25 @@ void MainManager::ButtonOpenSelectMap() {
 void MainManager::ButtonOpenSelectHero() {
   if (TutorialAt(1) || TutorialAt(2)) LowerTutorial();
   SetShown(panelSelectHero, true);
-  NotYetThere("SelectHeroManager.GetObject (the team selection, campaign)");
+  if (SelectHeroManager* team = TeamPanel()) {
+    team->isSelectPVP = 0;
+    team->GetObject();
+  }
   ButtonBackControl::SetIDBackButton(3);
 }
 
 void MainManager::ButtonOpenSelectHeroPvP() {
   SetShown(panelSelectHero, true);
-  NotYetThere("SelectHeroManager.GetObject (the team selection, PvP)");
+  if (SelectHeroManager* team = TeamPanel()) {
+    team->isSelectPVP = 1;
+    team->GetObject();
+  }
 }
 
 void MainManager::ButtonOpenPanelSlectHeroInChallenge() {
   // The list is not rebuilt: the challenge screen has just chosen the mode it keeps.
   SetShown(panelSelectHero, true);
-  NotYetThere("SelectHeroManager.isSelectPVP (the team selection, challenge)");
+  if (SelectHeroManager* team = TeamPanel()) team->isSelectPVP = 0;
   ShowPanelTop();
   ButtonBackControl::SetIDBackButton(20);
 }
@@ -200,9 +213,7 @@ void MainManager::ButtonOpenPanelSetting() { SpawnByResource_2(strPanelSetting, 
 void MainManager::ButtonOpenPanelRanking() { SpawnByResource_2(strPanelRanking, mainParent.Get()); }
 void MainManager::ButtonOpenPanelGiftGoldAndDiamond() { SpawnByResource_2(strGiftGoldAndDiamond, mainParent.Get()); }
 void MainManager::ButtonOpenPanelGiftCookies() { SpawnByResource_2(strPanelGiftCookies, mainParent.Get()); }
-void MainManager::ButtonOpenPanelGiftComboCookies() {
-  SpawnByResource_2(strPanelGiftComboCookies, mainParent.Get());
-}
+void MainManager::ButtonOpenPanelGiftComboCookies() { SpawnByResource_2(strPanelGiftComboCookies, mainParent.Get()); }
 void MainManager::ButtonOpenPanelGiftComboCookies_2() {
   SpawnByResource_2(strPanelGiftComboCookies_2, mainParent.Get());
 }

@@ -10,7 +10,9 @@
 #include "data/CSVReader.h"
 #include "data/DataManager.h"
 #include "data/HeroRecipe.h"
+#include "data/SaveKeys.h"
 #include "engine/core/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/SpriteCatalog.h"
 #include "hub/HubButtons.h"
 #include "hub/HubContent.h"
@@ -26,6 +28,9 @@ void BuildMain() {
   GameObject* tutObject = GameObject::Create("TutManager");
   auto* tut = tutObject->AddComponent<TutManager>();
   TutManager::Instance = tutObject->Share(tut);
+  // The saved stage, handed over here while the tutorial does not load it itself: the battle and
+  // the hub's screens read it, and a player past the tutorial must not be sent into its battle.
+  tut->TutIndex = engine::PlayerPrefs::GetInt(SaveKeys::kTut);
 
   auto* store = GameObject::Create("DataManager")->AddComponent<DataManager>();
   store->csvReader = reader;

@@ -110,10 +110,12 @@ TEST_F(HubButtonsTest, ComingButtonsAreGreyAndToastWhileAButtonWithItsScreenOpen
   EXPECT_EQ(main.TempPanelBot->Name(), "RealMission");
   EXPECT_EQ(ButtonBackControl::idButton.Value(), 18);
 
-  for (const char* name : {"ButtonDial", "ButtonPlay", "ButtonRate", "ButtonPvP", "ButtonAvatar", "HubShopGold"}) {
+  for (const char* name : {"ButtonDial", "ButtonRate", "ButtonPvP", "ButtonAvatar", "HubShopGold"}) {
     EXPECT_TRUE(ButtonBinding::IsComing(Find(name)->GetComponent<engine::Button>())) << name;
   }
-  EXPECT_FALSE(ButtonBinding::IsComing(Find("ButtonGiftCode")->GetComponent<engine::Button>()));
+  for (const char* name : {"ButtonGiftCode", "ButtonPlay"}) {
+    EXPECT_FALSE(ButtonBinding::IsComing(Find(name)->GetComponent<engine::Button>())) << name;
+  }
   EXPECT_EQ(main.redPointKitchen->GetComponent<engine::Image>()->GetMaterial(), nullptr)
       << "a dot on a coming button keeps its red";
   engine::Log::Clear();
