@@ -5,8 +5,8 @@
 //
 // The progression: three new heroes per map (ids 3m-2 to 3m on map m), fielded as the team;
 // hero level 1 + (L - 1) / 2 on level L (1 on level 1, 30 on level 60); one star per map from
-// map 3 on (up to 3). Gems are not modelled. The scripted player taps the highest-level ordinary
-// card as soon as one stands in the bar, and every special card at once.
+// map 3 on (up to 3); from map 4 on a health, a damage and a crit gem, one gem level higher per map. The scripted
+// player taps the highest-level ordinary card as soon as one stands in the bar, and every special card at once.
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -30,6 +30,7 @@ struct Team {
   std::vector<int> heroes;
   int level = 1;
   int star = 0;
+  std::vector<int> gems{0, 0, 0};
 };
 
 Team Progression(int level) {
@@ -38,6 +39,8 @@ Team Progression(int level) {
   team.heroes = {3 * map - 2, 3 * map - 1, 3 * map};
   team.level = 1 + (level - 1) / 2;
   team.star = std::clamp(map - 2, 0, 3);
+  // From map 4 on each hero carries one health, one damage and one crit gem, a level higher per map.
+  if (map >= 4) team.gems = {8 + map - 4, 11 + map - 4, 14 + map - 4};
   return team;
 }
 
@@ -75,6 +78,7 @@ Outcome Play(int level, const Team& team, bool tap = true) {
     info.isUnlock = true;
     info.level = team.level;
     info.star = team.star;
+    info.slot = team.gems;
   }
   MapManager::LevelNow = level;
   engine::Random::InitState(kSeed + static_cast<std::uint64_t>(level));
@@ -109,6 +113,13 @@ int main() {
     std::printf("%-5d | %-24s | %-7s %7.1f %4d | %-7s %7.1f %4d\n", level, heroes, strong.result, strong.seconds,
                 strong.heroesLost, weak.result, weak.seconds, weak.heroesLost);
     std::fflush(stdout);
+  }
+  // The first two levels must be won by the starting heroes without a single tap.
+  Team starters{{1, 2, 3}, 1, 0};
+  for (int level = 1; level <= 2; ++level) {
+    Outcome untouched = Play(level, starters, false);
+    std::printf("level %d, heroes 1, 2, 3 at level 1, no tap: %s in %.1f s\n", level, untouched.result,
+                untouched.seconds);
   }
   engine::Engine::Reset();
   return 0;

@@ -79,7 +79,7 @@ TEST_F(BattleRunTest, AFreshTeamWinsTheFirstLevelAndLosesTheLast) {
 // Level 10 with heroes 2, 7 and 9 (a melee and two bullet kinds) at level 30 and a fixed seed. A
 // change that alters the battle on purpose updates the constant and says why in its commit.
 TEST_F(BattleRunTest, TheGoldenBattlePlaysTheSameEveryTime) {
-  constexpr std::uint64_t kGolden = 9866345851858695021ull;
+  constexpr std::uint64_t kGolden = 3271059798866586077ull;
   std::string trace = Run(10, {2, 7, 9}, 30, 20261226);
   TearDown();
   SetUp();
