@@ -103,7 +103,8 @@ void TutManager::ShowTut2() {
   DataManager* store = Store("stage 1's opening");
   if (store) {
     store->CheckEnergy();
-    store->ResetHero(store->heroInfoSave.nameUser);
+    const std::string name = store->heroInfoSave.nameUser;  // a copy: the reset clears the record first
+    store->ResetHero(name);
     for (int id : kLessonHeroes) store->UnlockHero(id);
     for (int id : kStageTwoTeam) store->SetSkillLwHero(id, 0);
     store->SetDiamondTut();
@@ -121,7 +122,8 @@ void TutManager::ShowTut3() {
   if (countTut != 0) return;
   if (DataManager* store = Store("stage 2's opening")) {
     store->CheckEnergy();
-    store->ResetHero(store->heroInfoSave.nameUser);
+    const std::string name = store->heroInfoSave.nameUser;  // a copy: the reset clears the record first
+    store->ResetHero(name);
     for (int id : kLessonHeroes) store->UnlockHero(id);
     for (int slot = 0; slot < 3; ++slot) store->SetSelectHero(slot, kStageTwoTeam[slot]);
     // Exact amounts, whatever the player had.
