@@ -20,6 +20,7 @@
 class ObjectGameManager;
 class CameraControl;
 class TutGameManager;
+class TutManager;
 class SkillFrameManager;
 class SkillLabel;
 namespace engine {
@@ -159,6 +160,7 @@ class UIGameManager : public engine::Behaviour {
   void EndBattle(bool win);
 
   // The script's pieces (UIGameManager_Tutorial.cpp).
+  void RunTutStep(TutManager& tutorial, int& step);
   void SetPanelTakesTaps(bool takes);
   void ShowSaid(int bubble, int text);  // bubbles 1 to 3, texts 1 to 16
   void HideSaid(int bubble);

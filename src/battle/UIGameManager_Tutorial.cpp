@@ -1,6 +1,7 @@
 // The HUD's part of the first battle: the steps of the script, its panel, bubbles and highlights,
 // the holds of every unit, and the scripted win.
 #include <cstddef>
+#include <cstdio>
 #include <string>
 
 #include "battle/HeroControl.h"
@@ -123,6 +124,20 @@ void UIGameManager::ShowTut() {
   // The stage 1 and 2 win shows the same panel: its taps must not replay the first battle.
   if (!tutorial || tutorial->TutIndex != 0) return;
   int& step = tutorial->countTut;
+  const int before = step;
+  RunTutStep(*tutorial, step);
+  // Where the script stands, for scripted runs that tap along with it.
+  const bool ran = (before >= 1 && before <= 10 && before != 6) || (before >= 14 && before <= 29 && before != 17 &&
+                                                                     before != 27);
+  if (ran && !(before == 9 && step == 9)) {
+    char line[96];
+    std::snprintf(line, sizeof line, "battle: first battle step %d -> %d at %.2f s", before, step,
+                  engine::Engine::Get().time);
+    engine::Log::Debug(line);
+  }
+}
+
+void UIGameManager::RunTutStep(TutManager& tutorial, int& step) {
   switch (step) {
     case 0:
       step = 1;
@@ -286,7 +301,7 @@ void UIGameManager::ShowTut() {
       } else {
         engine::Log::Error("battle: no state store; the end of the first battle is not saved");
       }
-      tutorial->TutIndex = kStageAfterFirstBattle;
+      tutorial.TutIndex = kStageAfterFirstBattle;
       HideSaid(3);
       ShowWinTut();
       if (auto* game = _TutGame.Get()) game->MoveBossEndGame();
