@@ -167,10 +167,10 @@ TEST_F(TutManagerTest, OnlyTheLastRaisedObjectIsLoweredAndOneArrowPointsAtATime)
   EXPECT_NE(second->GetComponent<engine::Canvas>(), nullptr) << "the canvas stays on the object";
 
   tut->CreateArrowTut(first);
-  engine::GameObject* firstArrow = tut->tempArrowTut.Get();
+  engine::Ref<engine::GameObject> firstArrow = tut->tempArrowTut;
   tut->CreateArrowTut(second);
   RunFrames(1);
-  EXPECT_TRUE(firstArrow->IsDestroyed());
+  EXPECT_FALSE(firstArrow);
   EXPECT_EQ(LiveObjectsNamed("ArrowTut"), 1);
   engine::Transform* arrow = tut->tempArrowTut->GetTransform();
   EXPECT_EQ(arrow->Parent(), second->GetTransform());
