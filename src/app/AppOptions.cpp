@@ -79,7 +79,7 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
     const std::string& arg = args[i];
     bool hasValue = i + 1 < args.size();
     bool takesValue = arg == "--seconds" || arg == "--prefs" || arg == "--screenshot" || arg == "--tap" || arg == "--press" ||
-                      arg == "--battle" || arg == "--team" || arg == "--seed";
+                      arg == "--battle" || arg == "--challenge" || arg == "--team" || arg == "--seed";
     if (takesValue && !hasValue) {
       options.error = arg + " needs a value";
     } else if (arg == "--headless") {
@@ -119,6 +119,15 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
       } else {
         options.battle = static_cast<int>(level);
       }
+    } else if (arg == "--challenge" && hasValue) {
+      long long number = 0;
+      if (!ReadWhole(args[++i], 1, 6, number)) {
+        options.error = "--challenge takes a challenge from 1 to 6, not '" + args[i] + "'";
+      } else {
+        options.challenge = static_cast<int>(number);
+      }
+    } else if (arg == "--tutorial") {
+      options.tutorial = true;
     } else if (arg == "--team" && hasValue) {
       if (!ReadTeam(args[++i], options.team)) {
         options.error = "--team takes three hero ids from 1 to 30 as A,B,C, not '" + args[i] + "'";
@@ -137,8 +146,14 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
   // Taps happen by their time; those given for the same moment keep their order.
   std::stable_sort(options.taps.begin(), options.taps.end(),
                    [](const ScriptedTap& a, const ScriptedTap& b) { return a.at < b.at; });
-  if (options.error.empty() && options.battle == 0 && (options.seed || options.team != std::vector<int>{1, 2, 3})) {
-    options.error = "--team and --seed go with --battle LEVEL";
+  const int starts = (options.battle != 0) + (options.challenge != 0) + options.tutorial;
+  const bool teamGiven = options.team != std::vector<int>{1, 2, 3};
+  if (options.error.empty() && starts > 1) {
+    options.error = "--battle, --challenge and --tutorial each start a battle: give one of them";
+  } else if (options.error.empty() && starts == 0 && (options.seed || teamGiven)) {
+    options.error = "--team and --seed go with --battle LEVEL or --challenge N (--seed also with --tutorial)";
+  } else if (options.error.empty() && options.tutorial && teamGiven) {
+    options.error = "--tutorial plays the first battle's own team; --team does not go with it";
   }
   if (options.error.empty() && !options.screenshot.empty() && !options.seconds) {
     options.error = "--screenshot needs --seconds S (the time of the frame to render)";
@@ -161,7 +176,7 @@ std::string AppOptions::Usage() {
   std::string usage =
       "usage: cats [--headless] [--seconds S] [--screenshot FILE.png] [--tap X,Y@S ...] [--press NAME@S ...]\n"
       "            [--prefs FILE] [--setting NAME=VALUE ...] [--verbose]\n"
-      "            [--battle LEVEL [--team A,B,C] [--seed N]]\n"
+      "            [--battle LEVEL | --challenge N [--team A,B,C] [--seed N]] [--tutorial [--seed N]]\n"
       "  --headless            run without a window, game time in 1/60 s frames as fast as the machine\n"
       "                        allows: --seconds S is S seconds of game time, not of the clock\n"
       "  --seconds S           run S seconds of frames, then exit\n"
@@ -179,6 +194,10 @@ std::string AppOptions::Usage() {
       "  --battle LEVEL        developer start: straight into the battle of LEVEL (1 to 60) with the\n"
       "                        saved state of --prefs; pickups pay into it\n"
       "  --team A,B,C          the team of that battle, three hero ids 1 to 30 (default 1,2,3; not saved)\n"
+      "  --challenge N         developer start: straight into boss challenge N (1 to 6, boss N + 14)\n"
+      "                        with its rewards, as the challenge screen hands it over\n"
+      "  --tutorial            developer start: the tutorial's first battle with its team 1, 2, 13;\n"
+      "                        its end saves the tutorial stage 1 into --prefs\n"
       "  --seed N              seed the random source, for a battle that plays the same every run\n";
   return usage;
 }

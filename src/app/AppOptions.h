@@ -21,8 +21,11 @@ struct AppOptions {
   std::vector<ScriptedTap> taps;  // taps and presses by time; those of the same time in the order given
   std::string prefs;              // the settings-store file; empty: the player's data folder
   bool verbose = false;           // debug lines on the console too; error lines always show
-  // Developer start straight into a battle: the level (1 to 60; 0 none), the team and the seed.
+  // Developer start straight into a battle: the level (1 to 60; 0 none), or a boss challenge (1 to
+  // 6; 0 none), or the tutorial's first battle; the team (not for the tutorial) and the seed.
   int battle = 0;
+  int challenge = 0;
+  bool tutorial = false;
   std::vector<int> team{1, 2, 3};
   std::optional<std::uint64_t> seed;
   std::string error;              // set when the command line could not be read

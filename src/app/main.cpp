@@ -22,6 +22,10 @@ int main(int argc, char** argv) {
   engine::Engine& engine = engine::Engine::Get();
   if (options.battle != 0) {
     DevBattle::Start(options.battle, options.team, options.seed);
+  } else if (options.challenge != 0) {
+    DevBattle::StartChallenge(options.challenge, options.team, options.seed);
+  } else if (options.tutorial) {
+    DevBattle::StartTutorial(options.seed);
   } else {
     engine.LoadScene(kFirstScene);
     engine.LoadPendingSceneNow();

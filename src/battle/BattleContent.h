@@ -6,8 +6,6 @@
 #include <string>
 
 class UIGameManager;
-
-class UIGameManager;
 class ObjectGameManager;
 
 namespace battle_content {
@@ -51,6 +49,14 @@ inline constexpr const char* kTxtHome = "Game/txt_home";
 inline constexpr const char* kTxtNextLevel = "Game/txt_next_level";
 inline constexpr const char* kTxtHero = "Game/txt_hero";
 inline constexpr const char* kTxtBossWarning = "Game/txt_boss_warning";
+inline constexpr const char* kTxtOk = "Game/txt_ok";
+
+// The challenge's and the first battle's templates (ModeTemplates.cpp).
+inline constexpr const char* kArenaMap = "Battle/MapArena";
+inline constexpr const char* kTutorialMap = "Battle/MapTut";
+inline constexpr const char* kFallenCat = "Battle/FallenCat";
+inline constexpr const char* kPanelWinChallenge = "Game/PanelWinChallenge";
+inline constexpr const char* kPanelLoseChallenge = "Game/PanelLoseChallenge";
 
 void RegisterTemplates();
 void RegisterSkillBarTemplates();
@@ -58,6 +64,7 @@ std::string SpecialSkillPath(int id);  // "SkillLw/skill_lw_N"
 // The skill bar on the HUD's skillFrameObject, and the registry's special-skill templates.
 void BuildSkillBar(UIGameManager* hud, ObjectGameManager* registry);
 void RegisterHudTemplates();
+void RegisterModeTemplates();
 void RegisterDogTemplates();
 void DefinePlaylists();
 void BuildGamePlay();

@@ -44,6 +44,8 @@ constexpr Color kBossHealth{0.9f, 0.2f, 0.15f, 1.f};
 constexpr Color kBossRage{1.f, 0.65f, 0.1f, 1.f};
 constexpr Color kButton{0.2f, 0.45f, 0.8f, 1.f};
 constexpr Color kGold{1.f, 0.85f, 0.3f, 1.f};
+constexpr int kTutPanelSorting = 50;      // above the HUD (10) and its result panels
+constexpr int kTutHighlightSorting = 60;  // above the tutorial panel
 
 engine::Text* Label(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
                     const char* key, int fontSize, Color color = Color::White()) {
@@ -278,10 +280,14 @@ void BuildPanels(UIGameManager* hud, Transform* canvas) {
 }
 
 // The tutorial's panel, instruction box, speech bubbles and highlight parents; hidden until the
-// scripted first battle uses them.
+// scripted first battle uses them. The panel dims everything of the HUD, result panels included;
+// the highlight parents draw above it, and a raised object (TutManager.AddCanvas) above both.
 void BuildTutorial(UIGameManager* hud, Transform* canvas) {
   engine::Ref<UIGameManager> self(hud);
   GameObject* panel = FullScreen("panelTut", canvas);
+  auto* panelCanvas = panel->AddComponent<engine::Canvas>();
+  panelCanvas->SetOverrideSorting(true);
+  panelCanvas->SetSortingOrder(kTutPanelSorting);
   Fill(panel, kDim);
   panel->AddComponent<engine::BlockingPanel>();
   panel->AddComponent<engine::Button>()->AddListener([self] {
@@ -302,8 +308,12 @@ void BuildTutorial(UIGameManager* hud, Transform* canvas) {
     bubble->SetActive(false);
     hud->dialogSaidObject[i] = bubble;
   }
+  GameObject* highlight = FullScreen("tutHighlight", canvas);
+  auto* highlightCanvas = highlight->AddComponent<engine::Canvas>();
+  highlightCanvas->SetOverrideSorting(true);
+  highlightCanvas->SetSortingOrder(kTutHighlightSorting);
   for (std::size_t i = 0; i < hud->curParentTut.size(); ++i) {
-    hud->curParentTut[i] = FullScreen("curParentTut" + std::to_string(i + 1), at)->GetTransform();
+    hud->curParentTut[i] = FullScreen("curParentTut" + std::to_string(i + 1), highlight->GetTransform())->GetTransform();
   }
   panel->SetActive(false);
   hud->panelTut = panel;

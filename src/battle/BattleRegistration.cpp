@@ -23,6 +23,7 @@ void RegisterBattle() {
   battle_content::RegisterTemplates();
   battle_content::RegisterSkillBarTemplates();
   battle_content::RegisterHudTemplates();
+  battle_content::RegisterModeTemplates();
   battle_content::RegisterHeroKindTemplates();
   battle_content::RegisterDogTemplates();
   engine::Engine::RegisterScene(battle_content::kScene, [] {

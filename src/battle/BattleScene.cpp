@@ -1,13 +1,16 @@
 // The battle scene's builder. Objects are created in this order so that the registry, created
 // last, finds every other object awake when it chooses the mode controller: the camera, the spawn
-// points, the HUD, the dogs' recipe, the stage controller (disabled), the registry.
+// points, the HUD, the dogs' recipe, the three mode controllers of this game (disabled: the stage,
+// the challenge and the first battle), the registry.
 #include <string>
 
 #include "battle/BattleContent.h"
 #include "battle/CameraControl.h"
+#include "battle/ChallengeManager.h"
 #include "battle/EnemyRecipe.h"
 #include "battle/GameManager.h"
 #include "battle/ObjectGameManager.h"
+#include "battle/TutGameManager.h"
 #include "battle/UIGameManager.h"
 #include "engine/camera/CameraFollow.h"
 #include "engine/camera/CameraRooms.h"
@@ -83,10 +86,21 @@ void BuildGamePlay() {
   for (int world = 1; world <= kWorlds; ++world) game->mapPrefabs.push_back(Resources::Load(MapPath(world)));
   game->_effBoss = Resources::Load(kEffBoss);
 
+  auto* challenge = GameObject::Create("ChallengeManager")->AddComponent<ChallengeManager>();
+  challenge->SetEnabled(false);
+  challenge->mapPrefab = Resources::Load(kArenaMap);
+
+  auto* tutorial = GameObject::Create("TutGameManager")->AddComponent<TutGameManager>();
+  tutorial->SetEnabled(false);
+  tutorial->mapPrefab = Resources::Load(kTutorialMap);
+  tutorial->fallenCatPrefab = Resources::Load(kFallenCat);
+
   GameObject* registryObject = GameObject::Create("ObjectGameManager");
   auto* registry = registryObject->AddComponent<ObjectGameManager>();
   registry->_ObjectGame = registry;
   registry->_Game = game;
+  registry->_ChallengeGame = challenge;
+  registry->_TutGame = tutorial;
   registry->_Cam = camera.control;
   registry->flyHealthEnemy = {Resources::Load(kFlyHealthEnemy), Resources::Load(kFlyHealthEnemySkill)};
   registry->flyHealthHero = Resources::Load(kFlyHealthHero);
@@ -106,6 +120,13 @@ void BuildGamePlay() {
   game->_ObjectGame = registry;
   game->_UIGame = hud;
   game->_Cam = camera.control;
+  challenge->_ObjectGame = registry;
+  challenge->_UIGame = hud;
+  challenge->_Cam = camera.control;
+  tutorial->_ObjectGame = registry;
+  tutorial->_UIGame = hud;
+  tutorial->_Cam = camera.control;
+  hud->_TutGame = tutorial;
   hud->_ObjectGame = registry;
   hud->_Cam = camera.control;
   camera.control->_ObjectGame = registry;

@@ -20,6 +20,7 @@
 class ObjectGameManager;
 class CameraControl;
 class TutGameManager;
+class TutManager;
 class SkillFrameManager;
 class SkillLabel;
 namespace engine {
@@ -121,10 +122,12 @@ class UIGameManager : public engine::Behaviour {
   void MakeLabelSkill(int idInList, int typeSkill, std::string labelTxt);
   void CreatePanelLoadData();
   void DestroyPanelLoadData_PvP();
-  // The tutorial's steps; empty until the scripted first battle is written.
-  void ShowTut() {}
-  void ShowWinTut() {}
-  void ButtonPanelTut() {}
+
+  // The first battle's script (UIGameManager_Tutorial.cpp): the step of the tutorial state's
+  // countTut runs and moves the step on. Only at tutorial stage 0.
+  void ShowTut();
+  void ShowWinTut();
+  void ButtonPanelTut();
 
   // Results and rewards (UIGameManager_Results.cpp).
   void ShowWin();
@@ -156,6 +159,21 @@ class UIGameManager : public engine::Behaviour {
   engine::GameObject* SpawnResultPanel(const std::string& path);
   void EndBattle(bool win);
 
+  // The script's pieces (UIGameManager_Tutorial.cpp).
+  void RunTutStep(TutManager& tutorial, int& step);
+  void SetPanelTakesTaps(bool takes);
+  void ShowSaid(int bubble, int text);  // bubbles 1 to 3, texts 1 to 16
+  void HideSaid(int bubble);
+  void ShowInstruction(int text);
+  void Highlight(int index, bool raised);  // chidrenTut[index] under its highlight or usual parent
+  // Stop flags and attack flags of the heroes and dogs named.
+  void HoldUnits(bool heroes, bool dogs, bool hold);
+  void DestroyTrooper();
+  void SetSkillBarRunning(bool running);
+  void AllStop();
+  void AllResume();
+
   bool resultChosen = false;
+  std::array<int, 2> preSiblingTut{};  // where each highlighted object sat under its usual parent
   engine::Ref<engine::GameObject> resultPanel;  // the challenge or PvP panel created last
 };

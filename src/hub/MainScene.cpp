@@ -4,15 +4,17 @@
 // The state store, the tutorial state, the hub controller and the world map of a closed hub scene
 // live on behind their strong statics (the battle uses them). The store's creation hook calls the
 // tutorial state and the hub controller through those statics (the mission dot, the collection
-// check of heroes 1 to 3), so both are registered here, as they are created and before any hook
-// runs: the new scene never calls into the closed one.
+// check of heroes 1 to 3): the hub controller is registered here, as it is created, and the
+// tutorial state registers in its own creation hook, which runs before the store's. So the new
+// scene never calls into the closed one.
+#include <string_view>
+
 #include "battle/TutManager.h"
 #include "data/CSVReader.h"
 #include "data/DataManager.h"
 #include "data/HeroRecipe.h"
-#include "data/SaveKeys.h"
 #include "engine/core/GameObject.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/core/Resources.h"
 #include "engine/ui/SpriteCatalog.h"
 #include "hub/HubButtons.h"
 #include "hub/HubContent.h"
@@ -21,16 +23,35 @@
 
 namespace hub_content {
 
+namespace {
+
+// The hub objects the lessons raise and point at: the play button and its neighbours on the hub.
+void WireTutorial(TutManager& tut, MainManager& main) {
+  tut._Main = &main;
+  tut.playTutObject1 = {main.buttonPlayTut};
+  if (engine::Resources::Has(TutManager::kArrowPath)) tut.arrowTut = engine::Resources::Load(TutManager::kArrowPath);
+  engine::GameObject* play = main.buttonPlayTut.Get();
+  engine::Transform* row = play ? play->GetTransform()->Parent() : nullptr;
+  const auto named = [row](std::string_view name) -> engine::GameObject* {
+    if (!row) return nullptr;
+    for (engine::Transform* child : row->Children()) {
+      if (child->GetGameObject()->Name() == name) return child->GetGameObject();
+    }
+    return nullptr;
+  };
+  tut.buttonDialObject = named("ButtonDial");
+  tut.buttonHeroObject = named("ButtonHero");
+  tut.buttonKitchenTut = named("ButtonKitchen");
+}
+
+}  // namespace
+
 void BuildMain() {
   using engine::GameObject;
   auto* reader = GameObject::Create("CSVReader")->AddComponent<CSVReader>();
 
-  GameObject* tutObject = GameObject::Create("TutManager");
-  auto* tut = tutObject->AddComponent<TutManager>();
-  TutManager::Instance = tutObject->Share(tut);
-  // The saved stage, handed over here while the tutorial does not load it itself: the battle and
-  // the hub's screens read it, and a player past the tutorial must not be sent into its battle.
-  tut->TutIndex = engine::PlayerPrefs::GetInt(SaveKeys::kTut);
+  // Registers itself as it awakes, before the store's creation opens its stage.
+  auto* tut = GameObject::Create("TutManager")->AddComponent<TutManager>();
 
   auto* store = GameObject::Create("DataManager")->AddComponent<DataManager>();
   store->csvReader = reader;
@@ -54,6 +75,7 @@ void BuildMain() {
   hub_layout::BuildScreenParents(*main);
   hub_layout::BuildTopBar(*main, *store, *buttons);
   hub_layout::BuildTutorialLayer(*tut);
+  WireTutorial(*tut, *main);
 }
 
 }  // namespace hub_content

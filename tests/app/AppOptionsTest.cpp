@@ -57,7 +57,14 @@ TEST(AppOptionsTest, RefusesWhatItCannotRead) {
                                         {"--battle", "1", "--seed", "-4"},
                                         {"--battle", "1", "--seed", "99999999999999999999"},
                                         {"--team", "4,5,6"},
-                                        {"--seed", "7"}}) {
+                                        {"--seed", "7"},
+                                        {"--challenge", "0"},
+                                        {"--challenge", "7"},
+                                        {"--challenge", "2.5"},
+                                        {"--challenge", "1", "--battle", "3"},
+                                        {"--tutorial", "--battle", "3"},
+                                        {"--tutorial", "--challenge", "3"},
+                                        {"--tutorial", "--team", "4,5,6"}}) {
     EXPECT_NE(AppOptions::Parse(args).error, "") << args[0] << (args.size() > 1 ? " " + args[1] : "");
   }
 }
@@ -72,10 +79,23 @@ TEST(AppOptionsTest, ReadsTheDeveloperBattleStart) {
   EXPECT_EQ(full.error, "");
   EXPECT_EQ(full.team, (std::vector<int>{30, 7, 1}));
   EXPECT_EQ(full.seed, 42u);
+
+  AppOptions challenge = AppOptions::Parse({"--challenge", "6", "--team", "4,5,6", "--seed", "9"});
+  EXPECT_EQ(challenge.error, "");
+  EXPECT_EQ(challenge.challenge, 6);
+  EXPECT_EQ(challenge.battle, 0);
+  EXPECT_EQ(challenge.team, (std::vector<int>{4, 5, 6}));
+  EXPECT_EQ(challenge.seed, 9u);
+  AppOptions tutorial = AppOptions::Parse({"--tutorial", "--seed", "1"});
+  EXPECT_EQ(tutorial.error, "");
+  EXPECT_TRUE(tutorial.tutorial);
+  EXPECT_EQ(tutorial.seed, 1u);
+  EXPECT_FALSE(AppOptions::Parse({"--battle", "2"}).tutorial);
 }
 
 TEST(AppOptionsTest, AnOptionWithoutItsValueSaysSo) {
-  for (const char* option : {"--seconds", "--tap", "--screenshot", "--prefs", "--battle", "--team", "--seed"}) {
+  for (const char* option :
+       {"--seconds", "--tap", "--screenshot", "--prefs", "--battle", "--challenge", "--team", "--seed"}) {
     AppOptions o = AppOptions::Parse({"--headless", option});
     EXPECT_NE(o.error.find(option), std::string::npos) << o.error;
     EXPECT_NE(o.error.find("value"), std::string::npos) << o.error;

@@ -45,6 +45,8 @@ class HeroTest : public BattleTest {
 
   // The battle scene with its stage controller switched off, so that only the test places units.
   ObjectGameManager* OpenScene(int tutStage = -1, int isPvP = -1) {
+    // The store first: its creation reads the saved stage into a tutorial state it finds.
+    if (!DataManager::Instance.Value()) store = PrepareStore(1);
     if (tutStage >= 0) {
       TutManager::Instance = std::make_shared<TutManager>();
       TutManager::Instance->TutIndex = tutStage;
@@ -54,7 +56,6 @@ class HeroTest : public BattleTest {
       MainManager::Instance = std::make_shared<MainManager>();
       MainManager::Instance->isPvP = isPvP;
     }
-    if (!DataManager::Instance.Value()) store = PrepareStore(1);
     registry = LoadBattle();
     Game()->SetEnabled(false);
     return registry;

@@ -1,6 +1,8 @@
 #include <memory>
 
 #include "battle/BattleFixture.h"
+#include "battle/ChallengeManager.h"
+#include "battle/TutGameManager.h"
 #include "battle/TutManager.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Log.h"
@@ -9,18 +11,30 @@
 
 namespace {
 
+enum class Mode { Stage, Challenge, Tutorial, PvP };
+
 struct ModeCase {
   const char* name;
   int tutIndex;  // -1: no tutorial state
   int isPvP;     // -1: no hub controller
   int idMode;
-  const char* missingController;  // the controller the registry names in the log; nullptr: the stage
+  Mode chosen;  // the scene has no PvP driver: that choice is named in the log
 };
 
 class ModeChoiceTest : public BattleTest, public ::testing::WithParamInterface<ModeCase> {};
 
+template <class T>
+T* Controller() {
+  for (const auto& object : engine::Engine::Get().Objects()) {
+    if (object->IsDestroyed()) continue;
+    if (auto* found = object->GetComponent<T>()) return found;
+  }
+  return nullptr;
+}
+
 TEST_P(ModeChoiceTest, EnablesExactlyTheChosenController) {
   const ModeCase& c = GetParam();
+  PrepareStore(1);
   if (c.tutIndex >= 0) {
     TutManager::Instance = std::make_shared<TutManager>();
     TutManager::Instance->TutIndex = c.tutIndex;
@@ -30,43 +44,47 @@ TEST_P(ModeChoiceTest, EnablesExactlyTheChosenController) {
     MainManager::Instance->isPvP = c.isPvP;
   }
   SelectHeroManager::idMode = c.idMode;
-  PrepareStore(1);
+  SelectHeroManager::idBoss = 15;
   engine::AudioManager::ChangePlaylistByName("MainMusic");
   ObjectGameManager* registry = LoadBattle();
   ASSERT_NE(registry, nullptr);
 
   EXPECT_TRUE(engine::AudioManager::IsPaused() || c.tutIndex == 0) << "the playlist is paused first";
   GameManager* game = Game();
-  ASSERT_NE(game, nullptr);
-  if (c.missingController) {
-    EXPECT_FALSE(game->Enabled());
-    EXPECT_EQ(engine::Log::CountContaining(c.missingController), 1u);
-  } else {
-    EXPECT_TRUE(game->Enabled());
-    EXPECT_FALSE(engine::Log::Contains("to run this battle"));
-  }
+  auto* challenge = Controller<ChallengeManager>();
+  auto* tutorial = Controller<TutGameManager>();
+  ASSERT_TRUE(game && challenge && tutorial);
+  EXPECT_EQ(registry->_ChallengeGame.Get(), challenge);
+  EXPECT_EQ(registry->_TutGame.Get(), tutorial);
+  EXPECT_EQ(game->Enabled(), c.chosen == Mode::Stage);
+  EXPECT_EQ(challenge->Enabled(), c.chosen == Mode::Challenge);
+  EXPECT_EQ(tutorial->Enabled(), c.chosen == Mode::Tutorial);
+  EXPECT_EQ(engine::Log::CountContaining("PvPManager"), c.chosen == Mode::PvP ? 1u : 0u);
   if (c.tutIndex == 0) {
     EXPECT_EQ(engine::AudioManager::CurrentPlaylist(), "GameMusic_1");
     EXPECT_TRUE(engine::AudioManager::IsClipPlaying("gj_1"));
   }
 
   RunFrames(2);
-  // Only the stage controller spawns anything.
-  EXPECT_EQ(StandInHero::births.size(), c.missingController ? 0u : 3u);
-  if (!c.missingController) {
+  // The stage and the challenge place their team at once; the first battle walks hero 1 in later.
+  bool placesTeam = c.chosen == Mode::Stage || c.chosen == Mode::Challenge;
+  EXPECT_EQ(StandInHero::births.size(), placesTeam ? 3u : 0u);
+  EXPECT_EQ(StandInDog::births.size(), c.chosen == Mode::Challenge ? 1u : 0u) << "the challenge's boss";
+  if (c.chosen == Mode::Stage) {
     EXPECT_EQ(engine::AudioManager::CurrentPlaylist(), "GameMusic_1");
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ModeChoiceTest,
-                         ::testing::Values(ModeCase{"NoHub", -1, -1, 0, nullptr}, ModeCase{"Stage", 4, 0, 0, nullptr},
-                                           ModeCase{"TutorialBeatsPvPAndChallenge", 0, 1, 1, "TutGameManager"},
-                                           ModeCase{"PvP", 4, 1, 0, "PvPManager"},
-                                           ModeCase{"PvPBeatsChallenge", 4, 1, 1, "PvPManager"},
-                                           ModeCase{"PvPFlagTwoIsNotPvP", 4, 2, 0, nullptr},
-                                           ModeCase{"ChallengeAnyNonZeroMode", 4, 0, 2, "ChallengeManager"},
-                                           ModeCase{"ChallengeWithoutHub", -1, -1, 1, "ChallengeManager"},
-                                           ModeCase{"TutorialStageOneIsStage", 1, 0, 0, nullptr}),
+                         ::testing::Values(ModeCase{"NoHub", -1, -1, 0, Mode::Stage},
+                                           ModeCase{"Stage", 4, 0, 0, Mode::Stage},
+                                           ModeCase{"TutorialBeatsPvPAndChallenge", 0, 1, 1, Mode::Tutorial},
+                                           ModeCase{"PvP", 4, 1, 0, Mode::PvP},
+                                           ModeCase{"PvPBeatsChallenge", 4, 1, 1, Mode::PvP},
+                                           ModeCase{"PvPFlagTwoIsNotPvP", 4, 2, 0, Mode::Stage},
+                                           ModeCase{"ChallengeAnyNonZeroMode", 4, 0, 2, Mode::Challenge},
+                                           ModeCase{"ChallengeWithoutHub", -1, -1, 1, Mode::Challenge},
+                                           ModeCase{"TutorialStageOneIsStage", 1, 0, 0, Mode::Stage}),
                          [](const ::testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

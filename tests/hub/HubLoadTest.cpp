@@ -110,6 +110,7 @@ TEST_F(HubLoadTest, TheRatingFlagIsReadAtEveryHubLoad) {
   };
   for (const Case& c : {Case{std::nullopt, false}, Case{0, false}, Case{5, true}}) {
     engine::PlayerPrefs::OpenInMemory();
+    engine::PlayerPrefs::SetInt(SaveKeys::kTut, 4);  // past the tutorial: the hub stays
     if (c.rateUs) engine::PlayerPrefs::SetInt(SaveKeys::kRateUs, *c.rateUs);
     LoadNow(hub_content::kMain);
     EXPECT_EQ(App::IsRateUs.Value(), c.expected) << (c.rateUs ? *c.rateUs : -1);

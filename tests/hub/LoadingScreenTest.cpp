@@ -4,11 +4,13 @@
 #include <string>
 
 #include "HubFixture.h"
+#include "data/SaveKeys.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/l10n/Localization.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/Text.h"
@@ -42,6 +44,8 @@ TEST_F(LoadingScreenTest, AfterThreeSecondsTheIndexChoosesTheNextScene) {
     int index;
     const char* next;  // nullptr: the screen stays
   };
+  // Past the tutorial: at stage 0 the hub would leave for the first battle at once.
+  engine::PlayerPrefs::SetInt(SaveKeys::kTut, 4);
   for (const Case& c : {Case{2, hub_content::kMain}, Case{3, hub_content::kGamePlay}, Case{0, nullptr}, Case{7, nullptr}}) {
     SCOPED_TRACE("indexLoading " + std::to_string(c.index));
     engine::Log::Clear();
