@@ -38,8 +38,7 @@ constexpr float kCellGap = 12.f;
 constexpr float kGridSide = 3.f * kCell + 2.f * kCellGap;
 constexpr Color kSlotColor{0.55f, 0.45f, 0.35f, 1.f};
 constexpr Color kMarkColor{1.f, 0.85f, 0.2f, 1.f};
-const char* const kKindKeys[3] = {"Main/hero_gem_kind_health", "Main/hero_gem_kind_damage",
-                                  "Main/hero_gem_kind_crit"};
+const char* const kKindKeys[3] = {"Main/hero_gem_kind_health", "Main/hero_gem_kind_damage", "Main/hero_gem_kind_crit"};
 
 template <class Tab>
 using Operation = void (Tab::*)();
@@ -57,8 +56,8 @@ template <class Tab>
 void KindTabs(Transform* parent, float top, Tab& tab, const Operation<Tab> (&operations)[3]) {
   for (int k = 0; k < 3; ++k) {
     const auto i = static_cast<std::size_t>(k);
-    Button* button = ButtonAt("ButtonGemBag" + std::to_string(k + 1), parent, 40.f + 305.f * static_cast<float>(k),
-                              top, {290.f, 70.f}, kKindKeys[i], kButtonColor, 32);
+    Button* button = ButtonAt("ButtonGemBag" + std::to_string(k + 1), parent, 40.f + 305.f * static_cast<float>(k), top,
+                              {290.f, 70.f}, kKindKeys[i], kButtonColor, 32);
     OnClick(button, &tab, operations[i]);
     tab.buttonGemBag[i] = button->GetGameObject()->template GetComponent<Image>();
   }
@@ -191,8 +190,7 @@ GameObject* BuildPanelMerge(Transform* parent) {
     const auto i = static_cast<std::size_t>(k);
     tab->slotMergeImage[i] = SlotButton("ButtonSlotMerge" + std::to_string(k + 1), s,
                                         40.f + 170.f * static_cast<float>(k), 75.f, {150.f, 150.f}, "slotMergeImage");
-    OnClick(tab->slotMergeImage[i]->GetTransform()->Parent()->GetGameObject()->GetComponent<Button>(), tab,
-            empties[i]);
+    OnClick(tab->slotMergeImage[i]->GetTransform()->Parent()->GetGameObject()->GetComponent<Button>(), tab, empties[i]);
   }
   OnClick(ButtonAt("ButtonMerge", s, 600.f, 100.f, {320.f, 110.f}, "Main/hero_btn_merge", kGoldColor, 38), tab,
           &PanelMerge::ButtonMerge);

@@ -72,8 +72,8 @@ void PanelBag::ShowUI(int idHero) {
     if (!image) continue;
     const int id = hero && k < hero->slot.size() ? hero->slot[k] : 0;
     if (id >= 1 && !IsGem(id)) {
-      engine::Log::Debug("gem bag: slot " + std::to_string(k + 1) + " of hero " + std::to_string(idHero) +
-                         " holds " + std::to_string(id) + ", not a gem; no picture");
+      engine::Log::Debug("gem bag: slot " + std::to_string(k + 1) + " of hero " + std::to_string(idHero) + " holds " +
+                         std::to_string(id) + ", not a gem; no picture");
     }
     image->GetGameObject()->SetActive(IsGem(id));
     if (IsGem(id)) image->SetSprite(gem_values::Sprite(id));

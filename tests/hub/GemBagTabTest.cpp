@@ -22,7 +22,10 @@ engine::GameObject* FloatingText() {
 
 TEST_F(GemTabsTest, TheTabStartsOnKindOneWithTheHerosSlotsAndTheFirstGemSelected) {
   PanelBag& bag = OpenBag(
-      2, [](HeroInfo_Save& roster) { roster.heroInfo[1].slot = {9, 0, 99}; },
+      2,
+      [](HeroInfo_Save& roster) {
+        roster.heroInfo[1].slot = {9, 0, 99};
+      },
       BagOf({10, 8, 9}, {11}, {}));
   EXPECT_EQ(ChosenKind(bag), 0);
   ASSERT_EQ(bag.lstItem.size(), 9u);
@@ -52,7 +55,8 @@ TEST_F(GemTabsTest, AnEmptyKindListShowsNineEmptyEntriesAndAddAndPressesDoNothin
   EXPECT_EQ(SavedHero(5).slot, (Ids{0, 0, 0}));
   EXPECT_EQ(SavedIds(1), (Ids{12}));
   EXPECT_EQ(Toasts(PanelBag::kFullSlotKey) + Toasts(PanelBag::kNotUnlockKey), 0);
-  EXPECT_EQ(engine::UiInput::Press(Centre(*bag.lstItem[0])), bag.lstItem[0]->GetGameObject()->GetComponent<engine::Button>());
+  EXPECT_EQ(engine::UiInput::Press(Centre(*bag.lstItem[0])),
+            bag.lstItem[0]->GetGameObject()->GetComponent<engine::Button>());
   EXPECT_FALSE(Shown(bag.bgInfoGemStoneObject));
   engine::UiInput::Release({0.f, 0.f});
 }
@@ -118,7 +122,11 @@ TEST_F(GemTabsTest, AnAddFromKindThreeShowsKindThreeAgainWithItsFirstGemSelected
 
 TEST_F(GemTabsTest, TakingADamageGemOutShowsTheDamageTabWithTheGemLast) {
   PanelBag& bag = OpenBag(
-      5, [](HeroInfo_Save& roster) { roster.heroInfo[4].slot = {0, 12, 0}; }, BagOf({8, 9}, {11, 13, 11}, {}));
+      5,
+      [](HeroInfo_Save& roster) {
+        roster.heroInfo[4].slot = {0, 12, 0};
+      },
+      BagOf({8, 9}, {11, 13, 11}, {}));
   bag.ButtonSlot1();  // an empty slot
   EXPECT_EQ(ChosenKind(bag), 0);
   EXPECT_FALSE(FloatingText());
@@ -131,8 +139,7 @@ TEST_F(GemTabsTest, TakingADamageGemOutShowsTheDamageTabWithTheGemLast) {
   EXPECT_FALSE(ShownImage(bag.slotImage[1]));
   engine::GameObject* text = FloatingText();
   ASSERT_NE(text, nullptr);
-  EXPECT_EQ(text->GetComponent<engine::Text>()->GetText(),
-            engine::Localization::Get("Main/hero_ui_hero_removeGem_12"));
+  EXPECT_EQ(text->GetComponent<engine::Text>()->GetText(), engine::Localization::Get("Main/hero_ui_hero_removeGem_12"));
   EXPECT_EQ(text->GetComponent<engine::Text>()->GetColor(), kBlue);
 }
 
