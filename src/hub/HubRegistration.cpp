@@ -1,5 +1,6 @@
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Engine.h"
+#include "hub/GemContent.h"
 #include "hub/HeroContent.h"
 #include "hub/HubContent.h"
 #include "hub/MainManager.h"
@@ -19,6 +20,7 @@ void RegisterHub() {
   // loading scene and the hub define their playlists again as they are built.
   hub_content::RegisterTemplates();
   hero_content::RegisterTemplates();
+  gem_content::RegisterTemplates();
   Engine::RegisterScene(hub_content::kSplash, hub_content::BuildSplash);
   Engine::RegisterScene(hub_content::kFirstLoading, hub_content::BuildFirstLoading);
   Engine::RegisterScene(hub_content::kGameLoading, [] {

@@ -17,6 +17,7 @@
 #include "hub/HeroLesson.h"
 #include "hub/HeroValues.h"
 #include "hub/MainManager.h"
+#include "hub/PanelBag.h"
 #include "hub/PanelSpecialSkill.h"
 #include "hub/PanelStats.h"
 
@@ -133,6 +134,8 @@ void PanelHero::OpenTab(const std::string& path) {
     stats->GetObject(this);
   } else if (auto* skills = tab->GetComponent<PanelSpecialSkill>()) {
     skills->GetObject(this);
+  } else if (auto* bag = tab->GetComponent<PanelBag>()) {
+    bag->GetObject(this);
   }
 }
 
@@ -357,8 +360,9 @@ void PanelHero::RefreshOpenTab() {
     if (auto* stats = tab->GetComponent<PanelStats>()) stats->ShowUI(idHeroNow);
   } else if (tab->CompareTag(kSpecialSkillTag)) {
     if (auto* skills = tab->GetComponent<PanelSpecialSkill>()) skills->ShowUI(idHeroNow);
+  } else if (tab->CompareTag(kBagTag)) {
+    if (auto* bag = tab->GetComponent<PanelBag>()) bag->ShowUI(idHeroNow);
   }
-  // The gem bag ("PanelBag") refreshes here once it is built; other tabs get nothing more.
 }
 
 // ---- Helpers -----------------------------------------------------------------------------------

@@ -22,7 +22,7 @@ TEST_F(HeroScreenTest, AVisitToTheHeroScreenByTaps) {
   RunFrames(1);
   PanelHero& panel = Panel();
   EXPECT_TRUE(Shown(Main().panelTopMap));
-  EXPECT_TRUE(ButtonBinding::IsComing(Find("ButtonTabBag")->GetComponent<engine::Button>())) << "the gem bag is coming";
+  EXPECT_FALSE(ButtonBinding::IsComing(Find("ButtonTabBag")->GetComponent<engine::Button>()));
   RunSeconds(0.5f);
   ASSERT_TRUE(Press("HeroCard_5"));
   EXPECT_EQ(panel.idHeroNow, 5);

@@ -147,4 +147,17 @@ TEST_F(HubLoadTest, TheHeroScreenOfASecondHubLoadReachesOnlyTheSecondHubControll
   engine::GameObject* toast = Find("DialogNotification");
   ASSERT_NE(toast, nullptr);
   EXPECT_EQ(toast->GetTransform()->Parent(), second.mainParent.Get());
+  // The gem bag's merge tab and its back action reach the second hub's hero screen only.
+  panel->idHeroNow = 5;
+  panel->ButtonOpenBag();
+  RunSeconds(0.5f);
+  ASSERT_TRUE(Press("ButtonMerge"));
+  RunSeconds(0.5f);
+  ASSERT_TRUE(panel->TempResourceObject);
+  EXPECT_EQ(panel->TempResourceObject->Name(), "PanelMerge");
+  ASSERT_TRUE(Press("ButtonBack"));
+  RunFrames(1);
+  ASSERT_TRUE(panel->TempResourceObject);
+  EXPECT_EQ(panel->TempResourceObject->Tag(), PanelHero::kBagTag);
+  EXPECT_FALSE(firstMain->TempPanelBot);
 }

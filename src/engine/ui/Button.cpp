@@ -16,4 +16,24 @@ bool Button::Click() {
   return true;
 }
 
+void Button::AddPressListener(std::function<void()> listener) {
+  if (listener) pressListeners.push_back(std::move(listener));
+}
+
+void Button::AddReleaseListener(std::function<void()> listener) {
+  if (listener) releaseListeners.push_back(std::move(listener));
+}
+
+bool Button::Press() {
+  if (!IsInteractable()) return false;
+  auto calls = pressListeners;
+  for (auto& call : calls) call();
+  return true;
+}
+
+void Button::Release() {
+  auto calls = releaseListeners;
+  for (auto& call : calls) call();
+}
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/UiInput.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/BlockingPanel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -36,6 +37,12 @@ UiElement* PickIn(const UiDrawList& list, Vector2 point) {
   return nullptr;
 }
 
+// The button under a held pointer; one pointer at a time.
+Ref<Button>& PressedButton() {
+  static Ref<Button> pressed;
+  return pressed;
+}
+
 }  // namespace
 
 UiElement* UiInput::Pick(Vector2 point) {
@@ -58,6 +65,20 @@ UiElement* UiInput::Tap(Vector2 point) {
     field->SetFocused(true);
   }
   return target;
+}
+
+Button* UiInput::Press(Vector2 point) {
+  Release(point);  // a press without its release (a lost pointer) ends before the next one
+  auto* button = As<Button>(Pick(point), UiKind::Button);
+  if (!button || !button->Press()) return nullptr;
+  PressedButton() = button;
+  return button;
+}
+
+void UiInput::Release(Vector2 /*point*/) {
+  Button* button = PressedButton().Get();
+  PressedButton().Reset();
+  if (button) button->Release();
 }
 
 ScrollView* UiInput::Scroll(Vector2 point, Vector2 delta) {

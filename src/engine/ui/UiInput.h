@@ -22,6 +22,11 @@ class UiInput {
   // Taps: a focused input field elsewhere ends its edit, then a button is clicked or an input
   // field focused. Returns what took the tap, or nullptr.
   static UiElement* Tap(Vector2 point);
+  // A pointer held down at `point`: the button a tap would reach gets its press listeners and is
+  // remembered; returns it, or nullptr. A release anywhere ends the press: the remembered button
+  // (when it still lives) gets its release listeners, wherever the pointer is by then.
+  static Button* Press(Vector2 point);
+  static void Release(Vector2 point);
   // Scrolls the top-most scroll view under `point` by `delta` (see ScrollView::ScrollBy) unless a
   // blocking panel above it is in the way. Returns it, or nullptr.
   static ScrollView* Scroll(Vector2 point, Vector2 delta);

@@ -68,3 +68,33 @@ TEST_F(UiTest, ListenerThatClosesItsOwnScreenLetsTheOtherListenersRun) {
   EXPECT_FALSE(closeRef);
   EXPECT_EQ(engine::UiInput::Tap({120.f, 120.f}), nullptr);
 }
+
+TEST_F(UiTest, APressReachesWhatATapWouldAndAReleaseAnywhereEndsIt) {
+  GameObject* canvas = MakeCanvas("c");
+  Button* held = MakeButton("held", canvas, {100.f, 100.f, 50.f, 50.f});
+  Button* other = MakeButton("other", canvas, {300.f, 100.f, 50.f, 50.f});
+  std::vector<std::string> journal;
+  for (Button* b : {held, other}) {
+    const std::string name = b->GetGameObject()->Name();
+    b->AddPressListener([&journal, name] { journal.push_back("press " + name); });
+    b->AddReleaseListener([&journal, name] { journal.push_back("release " + name); });
+  }
+  EXPECT_EQ(engine::UiInput::Press({120.f, 120.f}), held);
+  // Released over the other button, or over nothing: only the held one ends, and no click runs.
+  engine::UiInput::Release({320.f, 120.f});
+  engine::UiInput::Release({320.f, 120.f});  // nothing is held any more
+  EXPECT_EQ(engine::UiInput::Press({900.f, 900.f}), nullptr);
+  engine::UiInput::Release({120.f, 120.f});
+  EXPECT_EQ(journal, (std::vector<std::string>{"press held", "release held"}));
+  EXPECT_EQ(clicks["held"] + clicks["other"], 0);
+
+  // A button that cannot be tapped takes no press; one destroyed while held gets no release.
+  journal.clear();
+  held->SetInteractable(false);
+  EXPECT_EQ(engine::UiInput::Press({120.f, 120.f}), nullptr);
+  EXPECT_EQ(engine::UiInput::Press({320.f, 120.f}), other);
+  engine::Destroy(other->GetGameObject());
+  RunFrames(1);
+  engine::UiInput::Release({320.f, 120.f});
+  EXPECT_EQ(journal, (std::vector<std::string>{"press other"}));
+}
