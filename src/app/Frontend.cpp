@@ -22,11 +22,15 @@ Frontend::Target Frontend::TargetAt(engine::Vector2 point) const {
 void Frontend::Press(engine::Vector2 canvasPoint) {
   pressed = true;
   pressTarget = TargetAt(canvasPoint);
+  // A held button hears its press (the gem bag's info bubble); a modal dialog takes it instead.
+  if (!pressTarget.dialog) engine::UiInput::Press(canvasPoint);
 }
 
 bool Frontend::Release(engine::Vector2 canvasPoint) {
   if (!pressed) return false;
   pressed = false;
+  // Any release ends a press, also one that slid off its button.
+  if (!pressTarget.dialog) engine::UiInput::Release(canvasPoint);
   if (!(TargetAt(canvasPoint) == pressTarget)) return false;
   return Tap(canvasPoint);
 }

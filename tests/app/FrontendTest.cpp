@@ -146,6 +146,19 @@ TEST_F(FrontendTest, AScriptedTapOnTheButtonClicksItAndOneOnABlockingPanelDoesNo
   EXPECT_NEAR(clickedAt, 0.5, 1.5 / 60.0);
 }
 
+TEST_F(FrontendTest, AMouseHoldReachesTheButtonsPressAndAnyReleaseEndsIt) {
+  Headless();
+  int presses = 0, releases = 0;
+  button->AddPressListener([&] { ++presses; });
+  button->AddReleaseListener([&] { ++releases; });
+  frontend->Press(kButtonCentre);
+  EXPECT_EQ(presses, 1);
+  EXPECT_EQ(releases, 0);
+  EXPECT_FALSE(frontend->Release({10.f, 10.f})) << "released off the button: no click";
+  EXPECT_EQ(releases, 1) << "the hold still ends";
+  EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(FrontendTest, AScriptedPressTapsTheNamedButtonAndAMissingOneEndsTheRun) {
   Headless();
   AppOptions options = AppOptions::Parse({"--press", "Button@0.3", "--seconds", "1"});
