@@ -3,6 +3,7 @@
 // frame), a kind-tab switch, and a merge press (three removals, one add and the rebuild).
 #include <benchmark/benchmark.h>
 
+#include "HubBenchWorld.h"
 #include "data/DataManager.h"
 #include "data/ItemBags_Save.h"
 #include "data/SaveKeys.h"
@@ -23,26 +24,11 @@
 
 namespace {
 
-constexpr float kFrame = 1.f / 60.f;
+using hub_bench::kFrame;
 
 PanelHero& HeroScreenOfTheFullSave() {
-  static bool registered = false;
-  if (!registered) {
-    RegisterHub();
-    registered = true;
-  }
-  engine::Engine::Reset();
-  engine::GameStatics::ResetAll();
-  engine::Log::SetEcho(false, false);
-  engine::PlayerPrefs::OpenInMemory();
-  engine::Clock::SetFixed(engine::DateTime::FromLocal(2026, 3, 15, 10, 0, 0));
-  engine::Random::InitState(7);
-  full_save::Write();
+  MainManager& main = hub_bench::HubOfTheFullSave();
   engine::Engine& engine = engine::Engine::Get();
-  engine.LoadScene(hub_content::kMain);
-  engine.LoadPendingSceneNow();
-  engine.Tick(kFrame);
-  MainManager& main = *MainManager::Instance.Value();
   main.ButtonOpenPanelHero();
   engine.Tick(kFrame);
   PanelHero& panel = *main.TempPanelBot->GetComponent<PanelHero>();

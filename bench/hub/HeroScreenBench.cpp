@@ -3,6 +3,7 @@
 // one arrow press with it open, a level-up press, and opening the collection.
 #include <benchmark/benchmark.h>
 
+#include "HubBenchWorld.h"
 #include "data/DataManager.h"
 #include "data/HeroInfo_Save.h"
 #include "data/SaveKeys.h"
@@ -21,27 +22,7 @@
 
 namespace {
 
-constexpr float kFrame = 1.f / 60.f;
-
-MainManager& HubOfTheFullSave() {
-  static bool registered = false;
-  if (!registered) {
-    RegisterHub();
-    registered = true;
-  }
-  engine::Engine::Reset();
-  engine::GameStatics::ResetAll();
-  engine::Log::SetEcho(false, false);
-  engine::PlayerPrefs::OpenInMemory();
-  engine::Clock::SetFixed(engine::DateTime::FromLocal(2026, 3, 15, 10, 0, 0));
-  engine::Random::InitState(7);
-  full_save::Write();
-  engine::Engine& engine = engine::Engine::Get();
-  engine.LoadScene(hub_content::kMain);
-  engine.LoadPendingSceneNow();
-  engine.Tick(kFrame);
-  return *MainManager::Instance.Value();
-}
+using hub_bench::kFrame;
 
 PanelHero& OpenedHeroScreen(MainManager& main) {
   main.ButtonOpenPanelHero();
@@ -51,7 +32,7 @@ PanelHero& OpenedHeroScreen(MainManager& main) {
 
 // The screen spawned into the main slot and started by the next frame, which also runs the hub.
 void BM_HeroScreenOpenWith30Cards(benchmark::State& state) {
-  MainManager& main = HubOfTheFullSave();
+  MainManager& main = hub_bench::HubOfTheFullSave();
   engine::Engine& engine = engine::Engine::Get();
   OpenedHeroScreen(main);
   for (auto _ : state) {
@@ -63,7 +44,7 @@ void BM_HeroScreenOpenWith30Cards(benchmark::State& state) {
 BENCHMARK(BM_HeroScreenOpenWith30Cards)->Unit(benchmark::kMicrosecond);
 
 void BM_HubIdleFrameForComparison(benchmark::State& state) {
-  MainManager& main = HubOfTheFullSave();
+  MainManager& main = hub_bench::HubOfTheFullSave();
   OpenedHeroScreen(main);
   engine::Engine& engine = engine::Engine::Get();
   for (auto _ : state) engine.Tick(kFrame);
@@ -71,7 +52,7 @@ void BM_HubIdleFrameForComparison(benchmark::State& state) {
 BENCHMARK(BM_HubIdleFrameForComparison)->Unit(benchmark::kMicrosecond);
 
 void BM_StatsTabOpen(benchmark::State& state) {
-  MainManager& main = HubOfTheFullSave();
+  MainManager& main = hub_bench::HubOfTheFullSave();
   PanelHero& panel = OpenedHeroScreen(main);
   engine::Engine& engine = engine::Engine::Get();
   panel.idHeroNow = 5;
@@ -85,7 +66,7 @@ void BM_StatsTabOpen(benchmark::State& state) {
 BENCHMARK(BM_StatsTabOpen)->Unit(benchmark::kMicrosecond);
 
 void BM_ArrowWithTheStatsTabOpen(benchmark::State& state) {
-  MainManager& main = HubOfTheFullSave();
+  MainManager& main = hub_bench::HubOfTheFullSave();
   PanelHero& panel = OpenedHeroScreen(main);
   panel.ButtonOpenStats();
   engine::Engine::Get().Tick(kFrame);
@@ -95,7 +76,7 @@ BENCHMARK(BM_ArrowWithTheStatsTabOpen)->Unit(benchmark::kMicrosecond);
 
 // Hero 5 from level 5 to 6 each time, with gold and cookies enough.
 void BM_LevelUpPress(benchmark::State& state) {
-  MainManager& main = HubOfTheFullSave();
+  MainManager& main = hub_bench::HubOfTheFullSave();
   PanelHero& panel = OpenedHeroScreen(main);
   DataManager& store = *DataManager::Instance.Value();
   panel.idHeroNow = 5;
@@ -121,7 +102,7 @@ void BM_LevelUpPress(benchmark::State& state) {
 BENCHMARK(BM_LevelUpPress)->Unit(benchmark::kMicrosecond);
 
 void BM_CollectionOpen(benchmark::State& state) {
-  MainManager& main = HubOfTheFullSave();
+  MainManager& main = hub_bench::HubOfTheFullSave();
   engine::Engine& engine = engine::Engine::Get();
   for (auto _ : state) {
     main.ButtonOpenPanelGroupHero();

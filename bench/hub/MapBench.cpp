@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "HubBenchWorld.h"
 #include "data/DataManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
@@ -23,32 +24,12 @@
 
 namespace {
 
-constexpr float kFrame = 1.f / 60.f;
-
-MainManager& FreshHub() {
-  static bool registered = false;
-  if (!registered) {
-    RegisterHub();
-    registered = true;
-  }
-  engine::Engine::Reset();
-  engine::GameStatics::ResetAll();
-  engine::Log::SetEcho(false, false);
-  engine::PlayerPrefs::OpenInMemory();
-  engine::Clock::SetFixed(engine::DateTime::FromLocal(2026, 3, 15, 10, 0, 0));
-  engine::Random::InitState(7);
-  full_save::Write();
-  engine::Engine& engine = engine::Engine::Get();
-  engine.LoadScene(hub_content::kMain);
-  engine.LoadPendingSceneNow();
-  engine.Tick(kFrame);
-  return *MainManager::Instance.Value();
-}
+using hub_bench::kFrame;
 
 // Map 3 of "LevelGamePlay" 24: its newest level chosen, five dog kinds in the heads row. The frame
 // that ends each round (the old buttons' destruction, the new ones' start) is not timed.
 void BM_MapButtonToBuiltList(benchmark::State& state) {
-  MainManager& main = FreshHub();
+  MainManager& main = hub_bench::HubOfTheFullSave();
   main.ButtonPlayOpenMap();
   MapManager& map = *MapManager::Instance.Value();
   engine::Engine& engine = engine::Engine::Get();
@@ -63,7 +44,7 @@ BENCHMARK(BM_MapButtonToBuiltList)->Unit(benchmark::kMicrosecond);
 
 // The same with that frame included.
 void BM_MapButtonToBuiltListWithItsFrame(benchmark::State& state) {
-  MainManager& main = FreshHub();
+  MainManager& main = hub_bench::HubOfTheFullSave();
   main.ButtonPlayOpenMap();
   MapManager& map = *MapManager::Instance.Value();
   engine::Engine& engine = engine::Engine::Get();
@@ -76,7 +57,7 @@ BENCHMARK(BM_MapButtonToBuiltListWithItsFrame)->Unit(benchmark::kMicrosecond);
 
 // The campaign entry: the panel shown and GetObject's list of 30 and three slots.
 void BM_OpenTeamSelection(benchmark::State& state) {
-  MainManager& main = FreshHub();
+  MainManager& main = hub_bench::HubOfTheFullSave();
   engine::Engine& engine = engine::Engine::Get();
   main.ButtonOpenSelectHero();
   engine.Tick(kFrame);  // the start hook's first build
@@ -93,7 +74,7 @@ BENCHMARK(BM_OpenTeamSelection)->Unit(benchmark::kMicrosecond);
 
 // Hero 1 into the empty third slot (timed), then out again (not timed).
 void BM_TapHeroIntoASlot(benchmark::State& state) {
-  MainManager& main = FreshHub();
+  MainManager& main = hub_bench::HubOfTheFullSave();
   DataManager::Instance->SetSelectHero(2, 0);
   main.ButtonOpenSelectHero();
   engine::Engine::Get().Tick(kFrame);
