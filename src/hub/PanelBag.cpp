@@ -101,25 +101,8 @@ void PanelBag::OpenKindOf(int idGem) {
 void PanelBag::SpawnItem(int typeItem) {
   // Nothing stays selected from the list about to go.
   itemSelected = nullptr;
-  for (const engine::Ref<ButtonItem>& entry : lstItem) {
-    if (ButtonItem* item = entry.Get()) {
-      item->GetGameObject()->SetActive(false);  // out of the grid now; destroyed at the frame's end
-      engine::Destroy(item->GetGameObject());
-    }
-  }
-  lstItem.clear();
-  const std::vector<Item>* list = gem_values::KindList(typeItem);
-  for (int i = 0; i < gem_values::kEntries; ++i) {
-    engine::GameObject* object = engine::Instantiate(itemTemplate, bagParent.Get());
-    if (!object) return;
-    object->GetTransform()->SetLocalScale({1.f, 1.f, 1.f});
-    object->SetName("ButtonItem_" + std::to_string(i + 1));  // told apart by scripted presses
-    auto* entry = object->GetComponent<ButtonItem>();
-    if (!entry) continue;
-    lstItem.emplace_back(entry);
-    const int id = list && static_cast<std::size_t>(i) < list->size() ? (*list)[static_cast<std::size_t>(i)].id : 0;
-    entry->GetObject(this, id, i);
-  }
+  gem_values::RespawnEntries(lstItem, itemTemplate, bagParent.Get(), "ButtonItem_", typeItem,
+                             [this](ButtonItem* entry, int id, int place) { entry->GetObject(this, id, place); });
   ButtonItem* first = lstItem.empty() ? nullptr : lstItem.front().Get();
   if (first && first->idItem != 0) {
     itemSelected = first;

@@ -42,25 +42,9 @@ void PanelMerge::ChooseKind(int typeItem) {
 
 void PanelMerge::SpawnItem(int typeItem) {
   typeShown = typeItem;
-  for (const engine::Ref<ButtonItemMerge>& entry : lstItem) {
-    if (ButtonItemMerge* item = entry.Get()) {
-      item->GetGameObject()->SetActive(false);  // out of the grid now; destroyed at the frame's end
-      engine::Destroy(item->GetGameObject());
-    }
-  }
-  lstItem.clear();
-  const std::vector<Item>* list = gem_values::KindList(typeItem);
-  for (int i = 0; i < gem_values::kEntries; ++i) {
-    engine::GameObject* object = engine::Instantiate(itemTemplate, bagParent.Get());
-    if (!object) return;
-    object->GetTransform()->SetLocalScale({1.f, 1.f, 1.f});
-    object->SetName("ButtonItemMerge_" + std::to_string(i + 1));  // told apart by scripted presses
-    auto* entry = object->GetComponent<ButtonItemMerge>();
-    if (!entry) continue;
-    lstItem.emplace_back(entry);
-    const int id = list && static_cast<std::size_t>(i) < list->size() ? (*list)[static_cast<std::size_t>(i)].id : 0;
-    entry->GetObject(nullptr, this, id, i);
-  }
+  gem_values::RespawnEntries(
+      lstItem, itemTemplate, bagParent.Get(), "ButtonItemMerge_", typeItem,
+      [this](ButtonItemMerge* entry, int id, int place) { entry->GetObject(nullptr, this, id, place); });
 }
 
 int PanelMerge::ReturnNumberSlotMerge() const {
