@@ -5,8 +5,14 @@
 // changes nothing.
 #include <string>
 
+#include "engine/core/Math.h"
+
 class UIGameManager;
 class ObjectGameManager;
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
 
 namespace battle_content {
 
@@ -57,6 +63,11 @@ inline constexpr const char* kTutorialMap = "Battle/MapTut";
 inline constexpr const char* kFallenCat = "Battle/FallenCat";
 inline constexpr const char* kPanelWinChallenge = "Game/PanelWinChallenge";
 inline constexpr const char* kPanelLoseChallenge = "Game/PanelLoseChallenge";
+
+// A sprite object under `parent`: the battle templates' building block (without art, a sprite is
+// its path and the front-end draws a labelled shape; an empty path draws a plain fill).
+engine::GameObject* Sprite(const std::string& name, engine::Transform* parent, const std::string& path,
+                           engine::Vector2 size, int sortingOrder = 5, engine::Color color = engine::Color::White());
 
 void RegisterTemplates();
 void RegisterSkillBarTemplates();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "battle/BattleContent.h"
+#include "battle/BattleStyle.h"
 #include "battle/SkillLabel.h"
 #include "battle/UIGameManager.h"
 #include "data/DataManager.h"
@@ -34,16 +35,13 @@ using engine::Vector2;
 using hub_widgets::Box;
 using hub_widgets::Fill;
 using hub_widgets::FullScreen;
+using namespace battle_style;
 
-constexpr Color kPanelColor{0.08f, 0.08f, 0.14f, 1.f};
-constexpr Color kDim{0.f, 0.f, 0.f, 0.6f};
 constexpr Color kBarBack{0.f, 0.f, 0.f, 0.7f};
 constexpr Color kHealth{0.3f, 0.85f, 0.3f, 1.f};
 constexpr Color kRage{0.25f, 0.6f, 1.f, 1.f};
 constexpr Color kBossHealth{0.9f, 0.2f, 0.15f, 1.f};
 constexpr Color kBossRage{1.f, 0.65f, 0.1f, 1.f};
-constexpr Color kButton{0.2f, 0.45f, 0.8f, 1.f};
-constexpr Color kGold{1.f, 0.85f, 0.3f, 1.f};
 constexpr int kTutPanelSorting = 50;      // above the HUD (10) and its result panels
 constexpr int kTutHighlightSorting = 60;  // above the tutorial panel
 
@@ -313,7 +311,8 @@ void BuildTutorial(UIGameManager* hud, Transform* canvas) {
   highlightCanvas->SetOverrideSorting(true);
   highlightCanvas->SetSortingOrder(kTutHighlightSorting);
   for (std::size_t i = 0; i < hud->curParentTut.size(); ++i) {
-    hud->curParentTut[i] = FullScreen("curParentTut" + std::to_string(i + 1), highlight->GetTransform())->GetTransform();
+    hud->curParentTut[i] =
+        FullScreen("curParentTut" + std::to_string(i + 1), highlight->GetTransform())->GetTransform();
   }
   panel->SetActive(false);
   hud->panelTut = panel;

@@ -22,17 +22,6 @@ using engine::Transform;
 
 constexpr int kNumberFontSize = 5;  // world units at scale 1: legible at the numbers' 0.1 to 0.13
 
-GameObject* Sprite(const std::string& name, Transform* parent, const std::string& path, engine::Vector2 size,
-                   int sortingOrder = 5, Color color = Color::White()) {
-  GameObject* object = GameObject::Create(name, parent);
-  auto* sprite = object->AddComponent<engine::SpriteRenderer>();
-  sprite->sprite = path;
-  sprite->size = size;
-  sprite->sortingOrder = sortingOrder;
-  sprite->color = color;
-  return object;
-}
-
 engine::Text* WorldText(GameObject* object, Color color) {
   auto* text = object->AddComponent<engine::Text>();
   text->SetFontSize(kNumberFontSize);
@@ -89,6 +78,17 @@ GameObject* Map(int world, Transform* parent) {
 }
 
 }  // namespace
+
+GameObject* Sprite(const std::string& name, Transform* parent, const std::string& path, engine::Vector2 size,
+                   int sortingOrder, Color color) {
+  GameObject* object = GameObject::Create(name, parent);
+  auto* sprite = object->AddComponent<engine::SpriteRenderer>();
+  sprite->sprite = path;
+  sprite->size = size;
+  sprite->sortingOrder = sortingOrder;
+  sprite->color = color;
+  return object;
+}
 
 std::string MapPath(int world) { return "Battle/Map_" + std::to_string(world); }
 

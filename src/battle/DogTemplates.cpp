@@ -130,12 +130,7 @@ GameObject* BuildDog(int id, engine::Transform* parent) {
 
 GameObject* BuildBullet(int id, engine::Transform* parent) {
   std::string path = kBulletPrefix + std::to_string(id);
-  GameObject* root = GameObject::Create("Bullet_" + std::to_string(id), parent);
-  auto* sprite = root->AddComponent<engine::SpriteRenderer>();
-  sprite->sprite = path;
-  sprite->size = kBulletSize;
-  sprite->sortingOrder = 6;
-  sprite->color = {0.95f, 0.55f, 0.2f, 1.f};
+  GameObject* root = Sprite("Bullet_" + std::to_string(id), parent, path, kBulletSize, 6, {0.95f, 0.55f, 0.2f, 1.f});
   root->AddComponent<engine::CircleCollider2D>()->SetRadius(kBulletRadius);
   root->AddComponent<EnemyBulletControl>()->speed = 6.f;
   return root;

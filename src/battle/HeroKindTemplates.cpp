@@ -167,22 +167,14 @@ HeroControl* AddHeroKind(GameObject* root, int id) {
 }
 
 GameObject* Bullet(int id, engine::Transform* parent) {
-  GameObject* object = GameObject::Create("Bullet_" + std::to_string(id), parent);
-  auto* sprite = object->AddComponent<engine::SpriteRenderer>();
-  sprite->sprite = BulletPath(id);
-  sprite->size = {0.35f, 0.2f};
-  sprite->sortingOrder = 6;
+  GameObject* object = Sprite("Bullet_" + std::to_string(id), parent, BulletPath(id), {0.35f, 0.2f}, 6);
   object->AddComponent<engine::CircleCollider2D>()->SetRadius(0.12f);
   object->AddComponent<BulletControl>();
   return object;
 }
 
 GameObject* TravellingSkill(int id, engine::Transform* parent) {
-  GameObject* object = GameObject::Create("Skill_" + std::to_string(id), parent);
-  auto* sprite = object->AddComponent<engine::SpriteRenderer>();
-  sprite->sprite = SkillPath(id);
-  sprite->size = {1.2f, 0.8f};
-  sprite->sortingOrder = 6;
+  GameObject* object = Sprite("Skill_" + std::to_string(id), parent, SkillPath(id), {1.2f, 0.8f}, 6);
   auto* box = object->AddComponent<engine::BoxCollider2D>();
   box->SetSize({1.f, 0.8f});
   auto* skill = object->AddComponent<Skill_1>();
@@ -205,11 +197,7 @@ GameObject* AreaSkill(int id, engine::Transform* parent) {
 
 // An effect of a skill that deals no damage: a sprite ahead of the hero, gone after a second.
 GameObject* SkillEffect(int id, engine::Transform* parent) {
-  GameObject* object = GameObject::Create("Skill_" + std::to_string(id), parent);
-  auto* sprite = object->AddComponent<engine::SpriteRenderer>();
-  sprite->sprite = SkillPath(id);
-  sprite->size = {1.4f, 1.4f};
-  sprite->sortingOrder = 6;
+  GameObject* object = Sprite("Skill_" + std::to_string(id), parent, SkillPath(id), {1.4f, 1.4f}, 6);
   object->AddComponent<TimedEffect>()->seconds = kEffectSeconds;
   return object;
 }

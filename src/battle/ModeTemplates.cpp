@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/BattleContent.h"
+#include "battle/BattleStyle.h"
 #include "battle/PanelLoseChallenge.h"
 #include "battle/PanelWinChallenge.h"
 #include "battle/TutManager.h"
@@ -26,20 +27,12 @@ using engine::Vector2;
 using hub_widgets::Box;
 using hub_widgets::Fill;
 using hub_widgets::FullScreen;
+using namespace battle_style;
 
-constexpr Color kDim{0.f, 0.f, 0.f, 0.6f};
-constexpr Color kPanelColor{0.08f, 0.08f, 0.14f, 1.f};
-constexpr Color kButton{0.2f, 0.45f, 0.8f, 1.f};
-constexpr Color kGold{1.f, 0.85f, 0.3f, 1.f};
-
-GameObject* Sprite(const std::string& name, Transform* parent, const std::string& path, Vector2 size, int order,
-                   Color color, engine::Vector3 at) {
-  GameObject* object = GameObject::Create(name, parent);
-  auto* sprite = object->AddComponent<engine::SpriteRenderer>();
-  sprite->sprite = path;
-  sprite->size = size;
-  sprite->sortingOrder = order;
-  sprite->color = color;
+// A shared sprite placed at `at` under its parent.
+GameObject* PlacedSprite(const std::string& name, Transform* parent, const std::string& path, Vector2 size, int order,
+                         Color color, engine::Vector3 at) {
+  GameObject* object = Sprite(name, parent, path, size, order, color);
   object->GetTransform()->SetLocalPosition(at);
   return object;
 }
@@ -48,10 +41,10 @@ GameObject* Sprite(const std::string& name, Transform* parent, const std::string
 GameObject* Arena(Transform* parent) {
   GameObject* map = GameObject::Create("MapArena", parent);
   Transform* at = map->GetTransform();
-  Sprite("sky", at, "", {40.f, 12.f}, -20, {0.35f, 0.3f, 0.4f, 1.f}, {3.5f, 1.5f, 0.f});
-  Sprite("ground", at, "", {40.f, 4.5f}, -10, {0.55f, 0.5f, 0.45f, 1.f}, {3.5f, -2.9f, 0.f});
-  Sprite("wallLeft", at, "Battle/arena_wall", {1.2f, 7.f}, -5, {0.3f, 0.25f, 0.22f, 1.f}, {-4.5f, -0.5f, 0.f});
-  Sprite("wallRight", at, "Battle/arena_wall", {1.2f, 7.f}, -5, {0.3f, 0.25f, 0.22f, 1.f}, {11.5f, -0.5f, 0.f});
+  PlacedSprite("sky", at, "", {40.f, 12.f}, -20, {0.35f, 0.3f, 0.4f, 1.f}, {3.5f, 1.5f, 0.f});
+  PlacedSprite("ground", at, "", {40.f, 4.5f}, -10, {0.55f, 0.5f, 0.45f, 1.f}, {3.5f, -2.9f, 0.f});
+  PlacedSprite("wallLeft", at, "Battle/arena_wall", {1.2f, 7.f}, -5, {0.3f, 0.25f, 0.22f, 1.f}, {-4.5f, -0.5f, 0.f});
+  PlacedSprite("wallRight", at, "Battle/arena_wall", {1.2f, 7.f}, -5, {0.3f, 0.25f, 0.22f, 1.f}, {11.5f, -0.5f, 0.f});
   return map;
 }
 
@@ -59,13 +52,14 @@ GameObject* Arena(Transform* parent) {
 GameObject* TutorialMap(Transform* parent) {
   GameObject* map = GameObject::Create("MapTut", parent);
   Transform* at = map->GetTransform();
-  Sprite("sky", at, "", {440.f, 12.f}, -20, {0.85f, 0.62f, 0.5f, 1.f}, {190.f, 1.5f, 0.f});
-  Sprite("ground", at, "", {440.f, 4.5f}, -10, {0.4f, 0.6f, 0.3f, 1.f}, {190.f, -2.9f, 0.f});
+  PlacedSprite("sky", at, "", {440.f, 12.f}, -20, {0.85f, 0.62f, 0.5f, 1.f}, {190.f, 1.5f, 0.f});
+  PlacedSprite("ground", at, "", {440.f, 4.5f}, -10, {0.4f, 0.6f, 0.3f, 1.f}, {190.f, -2.9f, 0.f});
   return map;
 }
 
 GameObject* FallenCat(Transform* parent) {
-  return Sprite("FallenCat", parent, "Tut/fallen_cat", {1.4f, 0.6f}, 2, {0.75f, 0.7f, 0.65f, 1.f}, {0.f, 0.f, 0.f});
+  return PlacedSprite("FallenCat", parent, "Tut/fallen_cat", {1.4f, 0.6f}, 2, {0.75f, 0.7f, 0.65f, 1.f},
+                      {0.f, 0.f, 0.f});
 }
 
 GameObject* Arrow(Transform* parent) {
@@ -75,8 +69,7 @@ GameObject* Arrow(Transform* parent) {
 }
 
 // A result panel: a dimmed full-screen layer, a box with the title and an OK button.
-GameObject* ResultPanel(const char* name, Transform* parent, const char* title, Color titleColor,
-                        Transform** box) {
+GameObject* ResultPanel(const char* name, Transform* parent, const char* title, Color titleColor, Transform** box) {
   GameObject* root = FullScreen(name, parent);
   Fill(root, kDim);
   root->AddComponent<engine::BlockingPanel>();
@@ -108,8 +101,8 @@ GameObject* WinChallenge(Transform* parent) {
     Fill(item, {0.16f, 0.16f, 0.26f, 1.f});
     GameObject* icon = Box("iconImage", item->GetTransform(), {0.5f, 1.f}, {0.f, -20.f}, {140.f, 140.f});
     panel->iconImage[slot] = Fill(icon, Color::White());
-    panel->numberText[slot] = hub_widgets::Label("numberText", item->GetTransform(), {0.5f, 0.f}, {0.f, 15.f},
-                                                 {220.f, 70.f}, "", 52, kGold);
+    panel->numberText[slot] =
+        hub_widgets::Label("numberText", item->GetTransform(), {0.5f, 0.f}, {0.f, 15.f}, {220.f, 70.f}, "", 52, kGold);
     icon->SetActive(false);
     panel->numberText[slot]->GetGameObject()->SetActive(false);
     item->SetActive(false);

@@ -64,11 +64,8 @@ GameObject* Card(engine::Transform* parent, int index) {
 }
 
 GameObject* SpecialEffect(int id, engine::Transform* parent) {
-  GameObject* object = GameObject::Create("skill_lw_" + std::to_string(id), parent);
-  auto* sprite = object->AddComponent<engine::SpriteRenderer>();
-  sprite->sprite = "SkillLw/skill_lw_" + std::to_string(id);
-  sprite->sortingOrder = 7;
-  sprite->size = id == 4 ? Vector2{20.f, 4.f} : Vector2{1.4f, 1.4f};
+  GameObject* object = Sprite("skill_lw_" + std::to_string(id), parent, SpecialSkillPath(id),
+                              id == 4 ? Vector2{20.f, 4.f} : Vector2{1.4f, 1.4f}, 7);
   Skill_Lw_Control* control = nullptr;
   if (id == 7) control = object->AddComponent<Skill_Lw_07>();
   if (id == 8) control = object->AddComponent<Skill_Lw_08>();
