@@ -8,6 +8,7 @@
 #include "battle/CameraControl.h"
 #include "battle/EnemyControl.h"
 #include "battle/HeroControl.h"
+#include "battle/HeroSkillShapes.h"
 #include "battle/ObjectGameManager.h"
 #include "battle/SkillFrameManager.h"
 #include "battle/Skill_Lw_Control.h"
@@ -21,16 +22,6 @@
 namespace {
 
 using HeroList = std::vector<engine::Ref<engine::GameObject>>;
-
-// Units of a list that are still there, walked from a copy so callbacks may change the list.
-std::vector<HeroControl*> HeroesOf(const HeroList& list) {
-  std::vector<HeroControl*> heroes;
-  HeroList copy = list;
-  for (const auto& entry : copy) {
-    if (auto* hero = entry ? entry->GetComponent<HeroControl>() : nullptr) heroes.push_back(hero);
-  }
-  return heroes;
-}
 
 int Trunc(float value) { return static_cast<int>(value); }
 
@@ -140,10 +131,9 @@ void HeroControl::Skill_Lw_01() {
   auto* registry = _ObjectGame.Get();
   if (!registry) return;
   HeroControl* weakest = nullptr;
-  for (HeroControl* ally : HeroesOf(registry->lstHero)) {
-    if (ally == this) continue;
-    if (!weakest || ally->healthNow <= weakest->healthNow) weakest = ally;
-  }
+  hero_shapes::ForEachHero(&registry->lstHero, [&](HeroControl& ally) {
+    if (&ally != this && (!weakest || ally.healthNow <= weakest->healthNow)) weakest = &ally;
+  });
   if (weakest) weakest->Healing(Trunc(Strength(1) * static_cast<float>(maxHealthHero)));
 }
 
@@ -163,14 +153,14 @@ void HeroControl::Skill_Lw_03() {
   auto* registry = _ObjectGame.Get();
   if (!registry) return;
   int raise = Trunc(Strength(3) * static_cast<float>(maxDamgeHero));
-  for (HeroControl* ally : HeroesOf(registry->lstHero)) ally->damageNow += raise;
+  hero_shapes::ForEachHero(&registry->lstHero, [&](HeroControl& ally) { ally.damageNow += raise; });
   StartCoroutine(DelaySkill_Lw_03());
 }
 
 engine::Coroutine HeroControl::DelaySkill_Lw_03() {
   co_await engine::WaitForSeconds{7.f};
   if (auto* registry = _ObjectGame.Get()) {
-    for (HeroControl* ally : HeroesOf(registry->lstHero)) ally->damageNow = ally->maxDamgeHero;
+    hero_shapes::ForEachHero(&registry->lstHero, [&](HeroControl& ally) { ally.damageNow = ally.maxDamgeHero; });
   }
 }
 
@@ -185,7 +175,7 @@ void HeroControl::Skill_Lw_04() {
 void HeroControl::Skill_Lw_05() {
   auto* registry = _ObjectGame.Get();
   if (!registry) return;
-  for (HeroControl* ally : HeroesOf(registry->lstHero)) ally->isBloodSucking = true;
+  hero_shapes::ForEachHero(&registry->lstHero, [&](HeroControl& ally) { ally.isBloodSucking = true; });
   StopCoroutine(checkSkill_Lw_05);
   checkSkill_Lw_05 = StartCoroutine(DelaySkill_Lw_05());
 }
@@ -193,7 +183,7 @@ void HeroControl::Skill_Lw_05() {
 engine::Coroutine HeroControl::DelaySkill_Lw_05() {
   co_await engine::WaitForSeconds{10.f};
   if (auto* registry = _ObjectGame.Get()) {
-    for (HeroControl* ally : HeroesOf(registry->lstHero)) ally->isBloodSucking = false;
+    hero_shapes::ForEachHero(&registry->lstHero, [&](HeroControl& ally) { ally.isBloodSucking = false; });
   }
 }
 
@@ -254,7 +244,7 @@ void HeroControl::Skill_Lw_10() {
 void HeroControl::Skill_Lw_11() {
   auto* registry = _ObjectGame.Get();
   if (!registry) return;
-  for (HeroControl* ally : HeroesOf(registry->lstHero)) ally->isRage = true;
+  hero_shapes::ForEachHero(&registry->lstHero, [&](HeroControl& ally) { ally.isRage = true; });
   StopCoroutine(checkSkill_Lw_11);
   checkSkill_Lw_11 = StartCoroutine(DelaySkillLw11());
 }
@@ -262,7 +252,7 @@ void HeroControl::Skill_Lw_11() {
 engine::Coroutine HeroControl::DelaySkillLw11() {
   co_await engine::WaitForSeconds{5.f};
   if (auto* registry = _ObjectGame.Get()) {
-    for (HeroControl* ally : HeroesOf(registry->lstHero)) ally->isRage = false;
+    hero_shapes::ForEachHero(&registry->lstHero, [&](HeroControl& ally) { ally.isRage = false; });
   }
 }
 
@@ -272,7 +262,7 @@ void HeroControl::Skill_Lw_12() {
   if (!registry || BattleHandOver::IsPvP() != 0) return;
   std::array<int, 2> fallen = ReturnIDSkillLw12();
   if (fallen[0] == 0) {
-    for (HeroControl* ally : HeroesOf(registry->lstHero)) ally->BuffArmorSkillLw12();
+    hero_shapes::ForEachHero(&registry->lstHero, [&](HeroControl& ally) { ally.BuffArmorSkillLw12(); });
     return;
   }
   int id = fallen[0];
@@ -357,7 +347,7 @@ engine::Coroutine HeroControl::DelaySkillLw12() {
 void HeroControl::Skill_Lw_13() {
   auto* registry = _ObjectGame.Get();
   if (!registry) return;
-  for (HeroControl* ally : HeroesOf(registry->lstHero)) ally->HealingSkillLw13();
+  hero_shapes::ForEachHero(&registry->lstHero, [&](HeroControl& ally) { ally.HealingSkillLw13(); });
 }
 
 void HeroControl::HealingSkillLw13() {
@@ -390,9 +380,9 @@ void HeroControl::Skill_Lw_15() {
   auto* registry = _ObjectGame.Get();
   if (!registry) return;
   float share = Strength(15);
-  for (HeroControl* ally : HeroesOf(registry->lstHero)) {
-    ally->HealingSkillLw15(Trunc(share * static_cast<float>(ally->maxHealthHero)));
-  }
+  hero_shapes::ForEachHero(&registry->lstHero, [&](HeroControl& ally) {
+    ally.HealingSkillLw15(Trunc(share * static_cast<float>(ally.maxHealthHero)));
+  });
 }
 
 void HeroControl::HealingSkillLw15(int healingValue) { Healing(healingValue); }
