@@ -114,6 +114,23 @@ void HeroControl::StartAnim() {
       this, [this](const engine::TrackEntry& entry, const engine::AnimationEvent& e) { OnEvent(entry, e); });
 }
 
+void HeroControl::ApplyStats(const HeroRecipe::Stats& stats) {
+  maxHealthHero = stats[HeroRecipe::kHealth];
+  maxDamgeHero = stats[HeroRecipe::kDamage];
+  crit = stats[HeroRecipe::kCrit];
+  rage = stats[HeroRecipe::kRage];
+  agile = stats[HeroRecipe::kAgile];
+}
+
+// Reach and cooldown from the hero row.
+void HeroControl::ApplyRow() {
+  if (const Hero_Get* row = HeroRow(idHero)) {
+    minDistanceAttackX = row->distanceAttack / 100.f;
+    minDistanceAttackY = row->distanceFindY / 100.f;
+    timeBetweenAttack = row->timeBetweenAttack;
+  }
+}
+
 void HeroControl::GetData() {
   const auto& store = DataManager::Instance.Value();
   HeroInfo info;
@@ -122,20 +139,11 @@ void HeroControl::GetData() {
   } else {
     engine::Log::Error("battle: no saved progress for hero " + std::to_string(idHero) + "; it fights at level 1");
   }
-  HeroRecipe::Stats stats = StatsOf(idHero, info);
-  maxHealthHero = stats[HeroRecipe::kHealth];
-  maxDamgeHero = stats[HeroRecipe::kDamage];
-  crit = stats[HeroRecipe::kCrit];
-  rage = stats[HeroRecipe::kRage];
-  agile = stats[HeroRecipe::kAgile];
+  ApplyStats(StatsOf(idHero, info));
   if (BattleHandOver::TutorialStage() < 2) maxHealthHero *= kTutorialHealthFactor;
   healthNow = maxHealthHero;
   damageNow = maxDamgeHero;
-  if (const Hero_Get* row = HeroRow(idHero)) {
-    minDistanceAttackX = row->distanceAttack / 100.f;
-    minDistanceAttackY = row->distanceFindY / 100.f;
-    timeBetweenAttack = row->timeBetweenAttack;
-  }
+  ApplyRow();
   if (auto* hud = _UIGame.Get()) {
     bool pvp = BattleHandOver::IsPvP() != 0;
     healthBarImageUI = Bar(pvp ? hud->playerHealthPvPImage : hud->healthBarHeroImage, idInList);
@@ -157,19 +165,10 @@ void HeroControl::GetDataPvP() {
     engine::Log::Error("battle: opponent " + std::to_string(index) + " has no record of hero " +
                        std::to_string(idHero) + "; it fights at level 1");
   }
-  HeroRecipe::Stats stats = StatsOf(idHero, info);
-  maxHealthHero = stats[HeroRecipe::kHealth];
-  maxDamgeHero = stats[HeroRecipe::kDamage];
-  crit = stats[HeroRecipe::kCrit];
-  rage = stats[HeroRecipe::kRage];
-  agile = stats[HeroRecipe::kAgile];
+  ApplyStats(StatsOf(idHero, info));
   healthNow = maxHealthHero;
   damageNow = maxDamgeHero;
-  if (const Hero_Get* row = HeroRow(idHero)) {
-    minDistanceAttackX = row->distanceAttack / 100.f;
-    minDistanceAttackY = row->distanceFindY / 100.f;
-    timeBetweenAttack = row->timeBetweenAttack;
-  }
+  ApplyRow();
   if (auto* hud = _UIGame.Get()) {
     healthBarImageUI = Bar(hud->enemyHealthPvPImage, idInList);
     rageBarImageUI = Bar(hud->enemyRageBarImage, idInList);

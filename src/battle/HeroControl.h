@@ -214,6 +214,9 @@ class HeroControl : public engine::Behaviour {
   engine::Coroutine EndStun(engine::Ref<engine::GameObject> mark, float seconds);
   void Leave();
   void EndCast();
+  // The five stats of the formula, and reach and cooldown from the hero row (both sides' set-up).
+  void ApplyStats(const std::array<int, 5>& stats);
+  void ApplyRow();
   // The strength of special skill `id`, 0 for an unknown id.
   static float Strength(int id);
   // Strikes every foe then in the list (or those within `reach` of this hero) with `damage`.
