@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "BattleBenchWorld.h"
 #include "battle/BattleContent.h"
 #include "battle/EnemyBulletControl.h"
 #include "battle/EnemyControl.h"
@@ -27,7 +28,7 @@
 
 namespace {
 
-constexpr float kFrame = 1.f / 60.f;
+using battle_bench::kFrame;
 constexpr int kDogs = 30;
 constexpr int kBosses[] = {15, 17};
 constexpr float kWarmUpSeconds = 6.f;
@@ -35,33 +36,13 @@ constexpr float kWarmUpSeconds = 6.f;
 // The hub's store and a tutorial at stage 3, then the battle scene at level 10 with its heroes
 // and no waves; the dogs are placed by hand around the heroes.
 ObjectGameManager* LoadCombat() {
-  engine::Engine::Reset();
-  engine::GameStatics::ResetAll();
-  engine::Log::SetEcho(false, false);
-  engine::PlayerPrefs::OpenInMemory();
+  ObjectGameManager* registry = battle_bench::LoadBattle("HeroPrefabs/Cat_");
   engine::Random::InitState(11);
-  static bool registered = false;
-  if (!registered) {
-    RegisterBattle();
-    registered = true;
-  }
-  {
-    engine::CreationScope scope;
-    auto* object = engine::GameObject::Create("DataManager");
-    auto* reader = object->AddComponent<CSVReader>();
-    object->AddComponent<DataManager>()->csvReader = reader;
-  }
   auto tutorial = std::make_shared<TutManager>();
   tutorial->TutIndex = 3;
   TutManager::Instance = tutorial;
-  DataManager::Instance->selectedHero.selected = {1, 2, 3};
   MapManager::LevelNow = 10;
   engine::Engine& engine = engine::Engine::Get();
-  engine.LoadScene(battle_content::kScene);
-  engine.LoadPendingSceneNow();
-  auto* registry = engine::FindObjectOfType<ObjectGameManager>();
-  auto* game = engine::FindObjectOfType<GameManager>();
-  game->timeDelaySpawnEnemy = 1e9f;
   engine.Tick(kFrame);  // the heroes spawn
   UIGameManager* hud = engine::FindObjectOfType<UIGameManager>();
   for (int i = 0; i < kDogs; ++i) {
