@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "battle/BattleBenchWorld.h"
-#include "battle/ButtonSkillControl.h"
-#include "battle/GameManager.h"
-#include "battle/ObjectGameManager.h"
-#include "battle/SkillFrameManager.h"
-#include "battle/UIGameManager.h"
+#include "battle/skills/ButtonSkillControl.h"
+#include "battle/modes/GameManager.h"
+#include "battle/modes/ObjectGameManager.h"
+#include "battle/skills/SkillFrameManager.h"
+#include "battle/hud/UIGameManager.h"
 
 namespace {
 

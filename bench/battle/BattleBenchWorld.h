@@ -4,8 +4,8 @@
 #include <string>
 
 #include "battle/BattleContent.h"
-#include "battle/GameManager.h"
-#include "battle/ObjectGameManager.h"
+#include "battle/modes/GameManager.h"
+#include "battle/modes/ObjectGameManager.h"
 #include "data/CSVReader.h"
 #include "data/DataManager.h"
 #include "data/HeroRecipe.h"

@@ -11,15 +11,15 @@
 #include <string>
 
 #include "BattleBenchWorld.h"
-#include "battle/BulletControl.h"
+#include "battle/heroes/BulletControl.h"
 #include "battle/CameraControl.h"
-#include "battle/EnemyControl.h"
-#include "battle/HeroKind.h"
-#include "battle/Hero_7.h"
-#include "battle/Hero_9.h"
-#include "battle/SkillControl.h"
-#include "battle/TutManager.h"
-#include "battle/UIGameManager.h"
+#include "battle/dogs/EnemyControl.h"
+#include "battle/heroes/HeroKind.h"
+#include "battle/heroes/Hero_7.h"
+#include "battle/heroes/Hero_9.h"
+#include "battle/skills/SkillControl.h"
+#include "battle/modes/TutManager.h"
+#include "battle/hud/UIGameManager.h"
 #include "engine/core/Resources.h"
 
 namespace {

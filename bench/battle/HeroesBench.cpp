@@ -9,8 +9,8 @@
 
 #include "BattleBenchWorld.h"
 #include "battle/CameraControl.h"
-#include "battle/HeroControl.h"
-#include "battle/HeroTemplates.h"
+#include "battle/heroes/HeroControl.h"
+#include "battle/heroes/HeroTemplates.h"
 #include "engine/core/Resources.h"
 #include "hub/MainManager.h"
 #include "online/PanelPvP.h"

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "battle/BattleContent.h"
-#include "battle/ObjectGameManager.h"
-#include "battle/UIGameManager.h"
+#include "battle/modes/ObjectGameManager.h"
+#include "battle/hud/UIGameManager.h"
 #include "data/CSVReader.h"
 #include "data/DataManager.h"
 #include "engine/core/Engine.h"

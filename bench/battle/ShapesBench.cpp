@@ -9,15 +9,15 @@
 #include <string>
 
 #include "BattleBenchWorld.h"
-#include "battle/EnemyControl.h"
-#include "battle/HeroSkillShapes.h"
-#include "battle/Hero_13.h"
-#include "battle/Hero_24.h"
-#include "battle/Hero_27.h"
-#include "battle/Hero_30.h"
-#include "battle/Trooper_13.h"
-#include "battle/TutManager.h"
-#include "battle/UIGameManager.h"
+#include "battle/dogs/EnemyControl.h"
+#include "battle/heroes/HeroSkillShapes.h"
+#include "battle/heroes/Hero_13.h"
+#include "battle/heroes/Hero_24.h"
+#include "battle/heroes/Hero_27.h"
+#include "battle/heroes/Hero_30.h"
+#include "battle/heroes/Trooper_13.h"
+#include "battle/modes/TutManager.h"
+#include "battle/hud/UIGameManager.h"
 #include "engine/core/Resources.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "BattleBenchWorld.h"
-#include "battle/ButtonSkillControl.h"
-#include "battle/EnemyControl.h"
-#include "battle/GameManager.h"
-#include "battle/HeroControl.h"
-#include "battle/SkillFrameManager.h"
-#include "battle/UIGameManager.h"
+#include "battle/skills/ButtonSkillControl.h"
+#include "battle/dogs/EnemyControl.h"
+#include "battle/modes/GameManager.h"
+#include "battle/heroes/HeroControl.h"
+#include "battle/skills/SkillFrameManager.h"
+#include "battle/hud/UIGameManager.h"
 #include "engine/core/Resources.h"
 
 namespace {

@@ -9,11 +9,11 @@
 #include <string>
 
 #include "battle/BattleContent.h"
-#include "battle/ButtonSkillControl.h"
-#include "battle/ObjectGameManager.h"
-#include "battle/PanelWinChallenge.h"
-#include "battle/TutManager.h"
-#include "battle/UIGameManager.h"
+#include "battle/skills/ButtonSkillControl.h"
+#include "battle/modes/ObjectGameManager.h"
+#include "battle/modes/PanelWinChallenge.h"
+#include "battle/modes/TutManager.h"
+#include "battle/hud/UIGameManager.h"
 #include "data/CSVReader.h"
 #include "data/DataManager.h"
 #include "data/HeroRecipe.h"

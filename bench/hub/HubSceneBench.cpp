@@ -17,7 +17,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "hub/App.h"
 #include "hub/HubContent.h"
-#include "hub/HubWidgets.h"
+#include "engine/ui/UiWidgets.h"
 #include "hub/MainManager.h"
 #include "support/save/FullSave.h"
 
@@ -32,14 +32,14 @@ void FreshHubWorld() {
     RegisterHub();
     // A screen of 40 objects: a root, 13 rows of a box with a label and a button.
     engine::Resources::Register(kScreen40, [](engine::Transform* parent) {
-      engine::GameObject* root = hub_widgets::FullScreen("Screen40", parent);
+      engine::GameObject* root = ui_widgets::FullScreen("Screen40", parent);
       for (int i = 0; i < 13; ++i) {
         engine::GameObject* row =
-            hub_widgets::Box("Row", root->GetTransform(), {0.5f, 1.f}, {0.f, -80.f * i}, {800.f, 70.f});
-        hub_widgets::Fill(row, engine::Color::White());
-        hub_widgets::Label("Label", row->GetTransform(), {0.f, 0.5f}, {10.f, 0.f}, {500.f, 60.f}, "", 30,
+            ui_widgets::Box("Row", root->GetTransform(), {0.5f, 1.f}, {0.f, -80.f * i}, {800.f, 70.f});
+        ui_widgets::Fill(row, engine::Color::White());
+        ui_widgets::Label("Label", row->GetTransform(), {0.f, 0.5f}, {10.f, 0.f}, {500.f, 60.f}, "", 30,
                            engine::Color::Black());
-        hub_widgets::CaptionButton("Go", row->GetTransform(), {1.f, 0.5f}, {-10.f, 0.f}, {140.f, 60.f}, "", 30,
+        ui_widgets::CaptionButton("Go", row->GetTransform(), {1.f, 0.5f}, {-10.f, 0.f}, {140.f, 60.f}, "", 30,
                                    engine::Color::Black());
       }
       return root;

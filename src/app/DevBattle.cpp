@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "battle/BattleContent.h"
-#include "battle/TutManager.h"
+#include "battle/modes/TutManager.h"
 #include "data/CSVReader.h"
 #include "data/DataManager.h"
 #include "data/HeroRecipe.h"

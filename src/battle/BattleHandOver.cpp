@@ -1,6 +1,6 @@
 #include "battle/BattleHandOver.h"
 
-#include "battle/TutManager.h"
+#include "battle/modes/TutManager.h"
 #include "hub/MainManager.h"
 #include "hub/SelectHeroManager.h"
 

@@ -1,5 +1,5 @@
 #include "battle/BattleContent.h"
-#include "battle/HeroKindTemplates.h"
+#include "battle/heroes/HeroKindTemplates.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Engine.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "battle/BattleContent.h"
-#include "battle/FlyDiamondDrop.h"
-#include "battle/FlyHealthEnemy.h"
-#include "battle/FlyHealthHero.h"
+#include "battle/hud/FlyDiamondDrop.h"
+#include "battle/hud/FlyHealthEnemy.h"
+#include "battle/hud/FlyHealthHero.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"

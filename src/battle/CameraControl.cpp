@@ -1,6 +1,6 @@
 #include "battle/CameraControl.h"
 
-#include "battle/ObjectGameManager.h"
+#include "battle/modes/ObjectGameManager.h"
 #include "engine/camera/CameraFollow.h"
 #include "engine/camera/CameraRooms.h"
 #include "engine/camera/CameraShake.h"

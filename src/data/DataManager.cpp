@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "battle/TutManager.h"
+#include "battle/modes/TutManager.h"
 #include "data/CSVReader.h"
 #include "data/RuntimeTableBuilder.h"
 #include "data/SaveKeys.h"

@@ -4,7 +4,7 @@
 // comes with the economy; until then Init does nothing, so App::Ad stays null.
 #include <functional>
 
-#include "hub/Singleton.h"
+#include "engine/core/Singleton.h"
 
 namespace engine {
 class Transform;

@@ -2,7 +2,7 @@
 // The rating wrapper: the store-rating prompt and the store page. A persistent service of the
 // singleton base that App.Init starts. Its body (storing itself in App::Rate, the prompt's answers)
 // comes with the economy; until then Init does nothing, so App::Rate stays null.
-#include "hub/Singleton.h"
+#include "engine/core/Singleton.h"
 
 namespace engine {
 class Transform;

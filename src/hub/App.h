@@ -7,7 +7,7 @@
 #include "economy/RateController.h"
 #include "engine/core/GameStatic.h"
 #include "engine/core/Ref.h"
-#include "hub/Singleton.h"
+#include "engine/core/Singleton.h"
 
 class App : public Singleton<App> {
  public:

@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/RectTransform.h"
-#include "hub/HubWidgets.h"
+#include "engine/ui/UiWidgets.h"
 
 namespace {
 
@@ -40,10 +40,10 @@ bool ButtonBinding::BindWhen(engine::Button* button, bool available, std::string
   }
   // The badge sits on the button's upper-right corner, a little outside it.
   engine::GameObject* badge =
-      hub_widgets::Box(kBadgeName, object->GetTransform(), {1.f, 1.f}, {20.f, 20.f}, kBadgeSize);
-  hub_widgets::Fill(badge, kBadgeColor);
-  hub_widgets::Label("Caption", badge->GetTransform(), {0.5f, 0.5f}, {0.f, 0.f}, kBadgeSize, kSoonKey,
-                     hub_widgets::kMinFontSize, engine::Color::White());
+      ui_widgets::Box(kBadgeName, object->GetTransform(), {1.f, 1.f}, {20.f, 20.f}, kBadgeSize);
+  ui_widgets::Fill(badge, kBadgeColor);
+  ui_widgets::Label("Caption", badge->GetTransform(), {0.5f, 0.5f}, {0.f, 0.f}, kBadgeSize, kSoonKey,
+                     ui_widgets::kMinFontSize, engine::Color::White());
   std::string path(templatePath);
   button->AddListener([path, onComing = std::move(onComing)] {
     engine::Log::Debug("hub: '" + path + "' is coming soon; the tap opens nothing");

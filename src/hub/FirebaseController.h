@@ -1,6 +1,6 @@
 #pragma once
 // An empty service slot for analytics: App.Init creates it and keeps it alive; it does nothing.
-#include "hub/Singleton.h"
+#include "engine/core/Singleton.h"
 
 namespace engine {
 class Transform;

@@ -14,7 +14,7 @@
 #include "hub/GemContent.h"
 #include "hub/GemValues.h"
 #include "hub/HeroLayout.h"
-#include "hub/HubWidgets.h"
+#include "engine/ui/UiWidgets.h"
 #include "hub/PanelBag.h"
 #include "hub/PanelHero.h"
 #include "hub/PanelMerge.h"
@@ -71,11 +71,11 @@ GameObject* Grid(Transform* parent, float left, float top) {
 }
 
 GameObject* BuildBagEntry(Transform* parent) {
-  GameObject* root = hub_widgets::Box("ButtonItem", parent, {0.f, 1.f}, {0.f, 0.f}, {kCell, kCell});
-  hub_widgets::Fill(root, kFrameColor);
+  GameObject* root = ui_widgets::Box("ButtonItem", parent, {0.f, 1.f}, {0.f, 0.f}, {kCell, kCell});
+  ui_widgets::Fill(root, kFrameColor);
   auto* entry = root->AddComponent<ButtonItem>();
   GameObject* mark = TopLeft("selectedObject", root->GetTransform(), 0.f, 0.f, {kCell, kCell});
-  hub_widgets::Fill(mark, kMarkColor);
+  ui_widgets::Fill(mark, kMarkColor);
   mark->SetActive(false);
   entry->selectedObject = mark;
   entry->itemImage = ImageAt("itemImage", root->GetTransform(), 12.f, 12.f, {kCell - 24.f, kCell - 24.f}, "");
@@ -93,8 +93,8 @@ GameObject* BuildBagEntry(Transform* parent) {
 }
 
 GameObject* BuildMergeEntry(Transform* parent) {
-  GameObject* root = hub_widgets::Box("ButtonItemMerge", parent, {0.f, 1.f}, {0.f, 0.f}, {kCell, kCell});
-  hub_widgets::Fill(root, kFrameColor);
+  GameObject* root = ui_widgets::Box("ButtonItemMerge", parent, {0.f, 1.f}, {0.f, 0.f}, {kCell, kCell});
+  ui_widgets::Fill(root, kFrameColor);
   auto* entry = root->AddComponent<ButtonItemMerge>();
   entry->itemImage = ImageAt("itemImage", root->GetTransform(), 12.f, 12.f, {kCell - 24.f, kCell - 24.f}, "");
   entry->itemImage->GetGameObject()->SetActive(false);
@@ -103,7 +103,7 @@ GameObject* BuildMergeEntry(Transform* parent) {
 }
 
 GameObject* BuildFloatingText(Transform* parent) {
-  GameObject* root = hub_widgets::Box("FloatingText", parent, {0.5f, 0.5f}, {0.f, 0.f}, {900.f, 60.f});
+  GameObject* root = ui_widgets::Box("FloatingText", parent, {0.5f, 0.5f}, {0.f, 0.f}, {900.f, 60.f});
   Text* text = root->AddComponent<Text>();
   text->SetFontSize(38);
   text->SetAlignment(TextAlignment::MiddleCenter);
@@ -112,7 +112,7 @@ GameObject* BuildFloatingText(Transform* parent) {
 
 void BuildBagTop(Transform* root, PanelBag& tab) {
   GameObject* top = TopLeft("bgBag", root, 0.f, 0.f, {kTabSize.x, 700.f});
-  hub_widgets::Fill(top, kPanelColor);
+  ui_widgets::Fill(top, kPanelColor);
   tab.bgBag = top->GetTransform();
   Transform* t = top->GetTransform();
   TextAt("SlotsCaption", t, 40.f, 10.f, {400.f, 50.f}, "Main/hero_gem_slots", 32, kDarkColor,
@@ -132,7 +132,7 @@ void BuildBagTop(Transform* root, PanelBag& tab) {
   tab.itemTemplate = engine::Template{"ButtonItem", BuildBagEntry};
 
   GameObject* bubble = TopLeft("bgInfoGemStone", t, 500.f, 284.f, {440.f, 300.f});
-  hub_widgets::Fill(bubble, kStripColor);
+  ui_widgets::Fill(bubble, kStripColor);
   bubble->AddComponent<BGInfoGemStone>();
   tab.nameGemStoneText = TextAt("nameGemStoneText", bubble->GetTransform(), 20.f, 20.f, {400.f, 60.f}, "", 36,
                                 Color::White(), TextAlignment::MiddleLeft);
@@ -145,7 +145,7 @@ void BuildBagTop(Transform* root, PanelBag& tab) {
 
 void BuildBagBottom(Transform* root, PanelBag& tab) {
   GameObject* bottom = TopLeft("bgBot", root, 0.f, 710.f, {kTabSize.x, 210.f});
-  hub_widgets::Fill(bottom, kPanelColor);
+  ui_widgets::Fill(bottom, kPanelColor);
   tab.bgBot = bottom->GetTransform();
   Transform* b = bottom->GetTransform();
   constexpr Vector2 kButton{300.f, 90.f};
@@ -166,7 +166,7 @@ void BuildBagBottom(Transform* root, PanelBag& tab) {
 }  // namespace
 
 GameObject* BuildPanelBag(Transform* parent) {
-  GameObject* root = hub_widgets::FullScreen("PanelBag", parent);
+  GameObject* root = ui_widgets::FullScreen("PanelBag", parent);
   root->SetTag(PanelHero::kBagTag);
   auto* tab = root->AddComponent<PanelBag>();
   BuildBagTop(root->GetTransform(), *tab);
@@ -175,11 +175,11 @@ GameObject* BuildPanelBag(Transform* parent) {
 }
 
 GameObject* BuildPanelMerge(Transform* parent) {
-  GameObject* root = hub_widgets::FullScreen("PanelMerge", parent);
+  GameObject* root = ui_widgets::FullScreen("PanelMerge", parent);
   auto* tab = root->AddComponent<PanelMerge>();
   Transform* r = root->GetTransform();
   GameObject* slots = TopLeft("bgMerge", r, 0.f, 0.f, {kTabSize.x, 300.f});
-  hub_widgets::Fill(slots, kPanelColor);
+  ui_widgets::Fill(slots, kPanelColor);
   tab->bgMerge = slots->GetTransform();
   Transform* s = slots->GetTransform();
   TextAt("MergeCaption", s, 40.f, 10.f, {900.f, 50.f}, "Main/hero_merge_hint", 30, kDarkColor,
@@ -196,7 +196,7 @@ GameObject* BuildPanelMerge(Transform* parent) {
           &PanelMerge::ButtonMerge);
 
   GameObject* bag = TopLeft("bgBag", r, 0.f, 310.f, {kTabSize.x, 610.f});
-  hub_widgets::Fill(bag, kPanelColor);
+  ui_widgets::Fill(bag, kPanelColor);
   tab->bgBag = bag->GetTransform();
   Transform* b = bag->GetTransform();
   KindTabs(b, 20.f, *tab, {&PanelMerge::ButtonBag1, &PanelMerge::ButtonBag2, &PanelMerge::ButtonBag3});

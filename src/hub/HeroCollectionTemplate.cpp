@@ -16,7 +16,7 @@
 #include "hub/GroupHero.h"
 #include "hub/HeroContent.h"
 #include "hub/HeroLayout.h"
-#include "hub/HubWidgets.h"
+#include "engine/ui/UiWidgets.h"
 #include "hub/PanelInfoHero.h"
 
 namespace hero_content {
@@ -49,7 +49,7 @@ std::vector<std::vector<const Hero_Get*>> HeroesByPage() {
 
 void BuildPortrait(Transform* parent, const Hero_Get& row, GroupHero& collection) {
   GameObject* cell =
-      hub_widgets::Box("Portrait_" + std::to_string(row.id), parent, {0.f, 1.f}, {0.f, 0.f}, kPortraitCell);
+      ui_widgets::Box("Portrait_" + std::to_string(row.id), parent, {0.f, 1.f}, {0.f, 0.f}, kPortraitCell);
   Image* portrait = ImageAt("heroImage", cell->GetTransform(), 10.f, 0.f, {180.f, 180.f}, row.avatar);
   collection.heroImage[static_cast<std::size_t>(row.id - 1)] = portrait;
   TextAt("Name", cell->GetTransform(), 0.f, 185.f, {200.f, 60.f}, "Hero/hero_name_" + std::to_string(row.id), 28,
@@ -72,15 +72,15 @@ void BuildPages(Transform* root, GroupHero& collection) {
                          collection.imageActive[0]);
     // A ground under the caption keeps the tab's art label out of the way.
     GameObject* ground =
-        hub_widgets::Box("CaptionGround", tab->GetTransform(), {0.5f, 0.5f}, {0.f, 0.f}, {300.f, 70.f});
-    hub_widgets::Fill(ground, kStripColor);
-    hub_widgets::Label("Caption", ground->GetTransform(), {0.5f, 0.5f}, {0.f, 0.f}, {300.f, 70.f},
+        ui_widgets::Box("CaptionGround", tab->GetTransform(), {0.5f, 0.5f}, {0.f, 0.f}, {300.f, 70.f});
+    ui_widgets::Fill(ground, kStripColor);
+    ui_widgets::Label("Caption", ground->GetTransform(), {0.5f, 0.5f}, {0.f, 0.f}, {300.f, 70.f},
                        "Main/collection_group_" + number, 34, Color::White());
     OnClick(tab->GetGameObject()->AddComponent<Button>(), &collection, tabs[k]);
     collection.btnGroup[static_cast<std::size_t>(k)] = tab;
 
     GameObject* page = TopLeft("panelGroup" + number, root, 60.f, 275.f, {1800.f, 785.f});
-    hub_widgets::Fill(page, kFrameColor);
+    ui_widgets::Fill(page, kFrameColor);
     auto* scroll = page->AddComponent<engine::ScrollView>();
     scroll->SetHorizontal(false);
     GameObject* content = TopLeft("Content", page->GetTransform(), 0.f, 0.f, {1800.f, 785.f});
@@ -89,7 +89,7 @@ void BuildPages(Transform* root, GroupHero& collection) {
                                                                       .spacing = {20.f, 20.f},
                                                                       .cellSize = kPortraitCell,
                                                                       .fitContent = true});
-    scroll->SetContent(hub_widgets::RectOf(content));
+    scroll->SetContent(ui_widgets::RectOf(content));
     for (const Hero_Get* row : pages[static_cast<std::size_t>(k)])
       BuildPortrait(content->GetTransform(), *row, collection);
     collection.panelGroup[static_cast<std::size_t>(k)] = page;
@@ -133,8 +133,8 @@ void BuildInfoPopup(Transform* root, GroupHero& collection) {
 }  // namespace
 
 GameObject* BuildPanelGroupHero(Transform* parent) {
-  GameObject* root = hub_widgets::FullScreen("PanelGroupHero", parent);
-  hub_widgets::Fill(root, {0.72f, 0.88f, 0.62f, 1.f});
+  GameObject* root = ui_widgets::FullScreen("PanelGroupHero", parent);
+  ui_widgets::Fill(root, {0.72f, 0.88f, 0.62f, 1.f});
   auto* collection = root->AddComponent<GroupHero>();
   BuildPages(root->GetTransform(), *collection);
   BuildInfoPopup(root->GetTransform(), *collection);

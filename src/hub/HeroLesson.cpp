@@ -1,6 +1,6 @@
 #include "hub/HeroLesson.h"
 
-#include "battle/TutManager.h"
+#include "battle/modes/TutManager.h"
 
 namespace hero_lesson {
 

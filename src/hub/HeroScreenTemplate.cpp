@@ -17,7 +17,7 @@
 #include "hub/ButtonHeroInHero.h"
 #include "hub/HeroContent.h"
 #include "hub/HeroLayout.h"
-#include "hub/HubWidgets.h"
+#include "engine/ui/UiWidgets.h"
 #include "hub/MainManager.h"
 #include "hub/PanelHero.h"
 
@@ -39,17 +39,17 @@ constexpr float kCardGap = 14.f;  // rows 144 apart
 
 // One grid card: the frame, the portrait inset in it, the choice mark and the fragment strip.
 GameObject* BuildHeroCard(Transform* parent) {
-  GameObject* root = hub_widgets::Box("HeroCard", parent, {0.f, 1.f}, {0.f, 0.f}, kCard);
+  GameObject* root = ui_widgets::Box("HeroCard", parent, {0.f, 1.f}, {0.f, 0.f}, kCard);
   auto* card = root->AddComponent<ButtonHeroInHero>();
-  card->borderHeroImage = hub_widgets::Fill(root, Color::White());
+  card->borderHeroImage = ui_widgets::Fill(root, Color::White());
   Transform* t = root->GetTransform();
   card->headHeroImage = ImageAt("headHeroImage", t, 10.f, 10.f, {110.f, 110.f}, "");
   GameObject* mark = TopLeft("chooseObject", t, 84.f, 4.f, {42.f, 42.f});
-  hub_widgets::Fill(mark, {0.2f, 0.85f, 0.3f, 1.f});
+  ui_widgets::Fill(mark, {0.2f, 0.85f, 0.3f, 1.f});
   mark->SetActive(false);
   card->chooseObject = mark;
   GameObject* strip = TopLeft("fragmentObject", t, 0.f, 86.f, {130.f, 44.f});
-  hub_widgets::Fill(strip, {0.f, 0.f, 0.f, 0.75f});
+  ui_widgets::Fill(strip, {0.f, 0.f, 0.f, 0.75f});
   card->fragmentObject = strip;
   card->fragmentImage = ImageAt("fragmentImage", strip->GetTransform(), 2.f, 4.f, {36.f, 36.f}, "");
   card->numberFragmentText =
@@ -99,14 +99,14 @@ void BuildStars(Transform* parent, float left, float top, float size, PanelHero&
 }
 
 void BuildGridFrame(Transform* root, PanelHero& panel) {
-  GameObject* frame = hub_widgets::FullScreen("frameHero", root);
+  GameObject* frame = ui_widgets::FullScreen("frameHero", root);
   panel.frameHero = frame;
   Transform* f = frame->GetTransform();
   // The grid slides in to local x -200 of this holder, which sits 760 units from the left.
-  GameObject* holder = hub_widgets::Box("LeftHolder", f, {0.f, 1.f}, {760.f, -600.f}, {0.f, 0.f});
-  GameObject* left = hub_widgets::Box("leftFrame", holder->GetTransform(), {0.5f, 0.5f}, {PanelHero::kSlideRestX, 0.f},
+  GameObject* holder = ui_widgets::Box("LeftHolder", f, {0.f, 1.f}, {760.f, -600.f}, {0.f, 0.f});
+  GameObject* left = ui_widgets::Box("leftFrame", holder->GetTransform(), {0.5f, 0.5f}, {PanelHero::kSlideRestX, 0.f},
                                       {600.f, 920.f});
-  hub_widgets::Fill(left, kFrameColor);
+  ui_widgets::Fill(left, kFrameColor);
   panel.leftFrame = left->GetTransform();
   Transform* l = left->GetTransform();
   const struct {
@@ -124,7 +124,7 @@ void BuildGridFrame(Transform* root, PanelHero& panel) {
     OnClick(button, &panel, filters[i].operation);
   }
   GameObject* viewport = TopLeft("GridView", l, 60.f, 130.f, {480.f, 776.f});
-  hub_widgets::Fill(viewport, {0.7f, 0.62f, 0.5f, 1.f});
+  ui_widgets::Fill(viewport, {0.7f, 0.62f, 0.5f, 1.f});
   auto* scroll = viewport->AddComponent<engine::ScrollView>();
   scroll->SetHorizontal(false);
   GameObject* content = TopLeft("parentButtonHero", viewport->GetTransform(), 0.f, 0.f, {480.f, 20.f});
@@ -132,13 +132,13 @@ void BuildGridFrame(Transform* root, PanelHero& panel) {
                                                                     .padding = {.left = 27.f, .top = 10.f},
                                                                     .spacing = {kCardGap, kCardGap},
                                                                     .cellSize = kCard});
-  panel.parentButtonHero = hub_widgets::RectOf(content);
-  scroll->SetContent(hub_widgets::RectOf(content));
+  panel.parentButtonHero = ui_widgets::RectOf(content);
+  scroll->SetContent(ui_widgets::RectOf(content));
   panel.heroButtonTemplate = engine::Template{"HeroCard", BuildHeroCard};
 
   // The chosen hero's display.
   GameObject* display = TopLeft("GridDisplay", f, 920.f, 140.f, {980.f, 920.f});
-  hub_widgets::Fill(display, kPanelColor);
+  ui_widgets::Fill(display, kPanelColor);
   Transform* d = display->GetTransform();
   panel.animFragmentHero = SkeletonAt("animFragmentHero", d, 60.f, 60.f, {380.f, 520.f}, "");
   panel.nameFragmentHeroText = TextAt("nameFragmentHeroText", d, 480.f, 60.f, {460.f, 70.f}, "", 44, kDarkColor,
@@ -156,11 +156,11 @@ void BuildGridFrame(Transform* root, PanelHero& panel) {
 }
 
 void BuildDetailFrame(Transform* root, PanelHero& panel) {
-  GameObject* frame = hub_widgets::FullScreen("frameSpecialSkillAndBag", root);
+  GameObject* frame = ui_widgets::FullScreen("frameSpecialSkillAndBag", root);
   panel.frameSpecialSkillAndBag = frame;
   Transform* f = frame->GetTransform();
   GameObject* hero = TopLeft("HeroView", f, 260.f, 140.f, {640.f, 920.f});
-  hub_widgets::Fill(hero, kFrameColor);
+  ui_widgets::Fill(hero, kFrameColor);
   Transform* h = hero->GetTransform();
   panel.nameText = TextAt("nameText", h, 20.f, 20.f, {600.f, 64.f}, "", 44, kDarkColor);
   panel.levelText = TextAt("levelText", h, 20.f, 90.f, {600.f, 48.f}, "", 34, kDarkColor);
@@ -175,8 +175,8 @@ void BuildDetailFrame(Transform* root, PanelHero& panel) {
   panel.effectTypeHero[1] = ImageAt("effectTypeHero", h, 150.f, 610.f, {100.f, 100.f}, panel.effectTypeHeroSprite[0]);
   BuildStars(h, 320.f, 615.f, 90.f, panel, panel.starImage2);
   GameObject* locked = TopLeft("notUnlockObject", h, 120.f, 760.f, {400.f, 90.f});
-  hub_widgets::Fill(locked, kStripColor);
-  hub_widgets::Label("Caption", locked->GetTransform(), {0.5f, 0.5f}, {0.f, 0.f}, {400.f, 90.f},
+  ui_widgets::Fill(locked, kStripColor);
+  ui_widgets::Label("Caption", locked->GetTransform(), {0.5f, 0.5f}, {0.f, 0.f}, {400.f, 90.f},
                      "Main/hero_ui_hero_locked", 40, Color::White());
   panel.notUnlockObject = locked;
   panel.rightFrameParent = TopLeft("rightFrameParent", f, kTabLeft, kTabTop, kTabSize)->GetTransform();
@@ -246,8 +246,8 @@ void BuildDialogs(Transform* root, PanelHero& panel) {
 }  // namespace
 
 GameObject* BuildPanelHero(Transform* parent) {
-  GameObject* root = hub_widgets::FullScreen("PanelHero", parent);
-  hub_widgets::Fill(root, {0.72f, 0.88f, 0.62f, 1.f});
+  GameObject* root = ui_widgets::FullScreen("PanelHero", parent);
+  ui_widgets::Fill(root, {0.72f, 0.88f, 0.62f, 1.f});
   auto* panel = root->AddComponent<PanelHero>();
   Transform* t = root->GetTransform();
   BuildTabs(t, *panel);

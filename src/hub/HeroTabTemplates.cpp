@@ -11,7 +11,7 @@
 #include "hub/ButtonSpecialSkill.h"
 #include "hub/HeroContent.h"
 #include "hub/HeroLayout.h"
-#include "hub/HubWidgets.h"
+#include "engine/ui/UiWidgets.h"
 #include "hub/PanelHero.h"
 #include "hub/PanelSpecialSkill.h"
 #include "hub/PanelStats.h"
@@ -40,7 +40,7 @@ const char* const kStatKeys[PanelStats::kStats] = {"Main/stat_health", "Main/sta
 
 void BuildStatsTop(Transform* root, PanelStats& tab) {
   GameObject* top = TopLeft("bgStats", root, 0.f, 0.f, {kTabSize.x, 570.f});
-  hub_widgets::Fill(top, kPanelColor);
+  ui_widgets::Fill(top, kPanelColor);
   tab.bgStats = top->GetTransform();
   Transform* t = top->GetTransform();
   tab.typeImage = ImageAt("typeImage", t, 30.f, 15.f, {100.f, 100.f}, "");
@@ -77,11 +77,11 @@ void CostEntry(Transform* parent, float left, const std::string& icon, const std
 
 void BuildStatsBottom(Transform* root, PanelStats& tab) {
   GameObject* bottom = TopLeft("bgBot", root, 0.f, 580.f, {kTabSize.x, 340.f});
-  hub_widgets::Fill(bottom, kPanelColor);
+  ui_widgets::Fill(bottom, kPanelColor);
   tab.bgBot = bottom->GetTransform();
   Transform* b = bottom->GetTransform();
   GameObject* costs = TopLeft("parentMaterial", b, 20.f, 10.f, {940.f, 90.f});
-  hub_widgets::Fill(costs, kStripColor);
+  ui_widgets::Fill(costs, kStripColor);
   tab.parentMaterial = costs;
   Transform* c = costs->GetTransform();
   ImageAt("GoldIcon", c, 10.f, 10.f, {70.f, 70.f}, "Icon/gold");
@@ -131,16 +131,16 @@ void BuildMaxLevelDialog(Transform* root, PanelStats& tab) {
 // A state of an entry: a plain box with a caption, or (with an operation) a button.
 GameObject* StateObject(const std::string& name, Transform* parent, const char* key, Color color) {
   GameObject* object = TopLeft(name, parent, 790.f, 9.f, {180.f, 100.f});
-  hub_widgets::Fill(object, color);
-  hub_widgets::Label("Caption", object->GetTransform(), {0.5f, 0.5f}, {0.f, 0.f}, {180.f, 100.f}, key, 32,
+  ui_widgets::Fill(object, color);
+  ui_widgets::Label("Caption", object->GetTransform(), {0.5f, 0.5f}, {0.f, 0.f}, {180.f, 100.f}, key, 32,
                      Color::White());
   object->SetActive(false);
   return object;
 }
 
 GameObject* BuildSkillEntry(Transform* parent) {
-  GameObject* root = hub_widgets::Box("SpecialSkillEntry", parent, {0.f, 1.f}, {0.f, 0.f}, {kTabSize.x, 119.f});
-  hub_widgets::Fill(root, kFrameColor);
+  GameObject* root = ui_widgets::Box("SpecialSkillEntry", parent, {0.f, 1.f}, {0.f, 0.f}, {kTabSize.x, 119.f});
+  ui_widgets::Fill(root, kFrameColor);
   auto* entry = root->AddComponent<ButtonSpecialSkill>();
   Transform* t = root->GetTransform();
   entry->iconImage = ImageAt("iconImage", t, 10.f, 10.f, {100.f, 100.f}, "");
@@ -167,7 +167,7 @@ GameObject* BuildSkillEntry(Transform* parent) {
 }  // namespace
 
 GameObject* BuildPanelStats(Transform* parent) {
-  GameObject* root = hub_widgets::FullScreen("PanelStats", parent);
+  GameObject* root = ui_widgets::FullScreen("PanelStats", parent);
   root->SetTag(PanelHero::kStatsTag);
   auto* tab = root->AddComponent<PanelStats>();
   BuildStatsTop(root->GetTransform(), *tab);
@@ -177,12 +177,12 @@ GameObject* BuildPanelStats(Transform* parent) {
 }
 
 GameObject* BuildPanelSpecialSkill(Transform* parent) {
-  GameObject* root = hub_widgets::FullScreen("PanelSpecialSkill", parent);
+  GameObject* root = ui_widgets::FullScreen("PanelSpecialSkill", parent);
   root->SetTag(PanelHero::kSpecialSkillTag);
   auto* tab = root->AddComponent<PanelSpecialSkill>();
   Transform* r = root->GetTransform();
   GameObject* top = TopLeft("bgSpecialSkill", r, 0.f, 0.f, {kTabSize.x, 790.f});
-  hub_widgets::Fill(top, kPanelColor);
+  ui_widgets::Fill(top, kPanelColor);
   tab->bgSpecialSkill = top->GetTransform();
   Transform* t = top->GetTransform();
   tab->skillImage = ImageAt("skillImage", t, 20.f, 20.f, {110.f, 110.f}, "");
@@ -199,7 +199,7 @@ GameObject* BuildPanelSpecialSkill(Transform* parent) {
   tab->skillTemplate = engine::Template{"SpecialSkillEntry", BuildSkillEntry};
 
   GameObject* bottom = TopLeft("bgBot", r, 0.f, 800.f, {kTabSize.x, 120.f});
-  hub_widgets::Fill(bottom, kPanelColor);
+  ui_widgets::Fill(bottom, kPanelColor);
   tab->bgBot = bottom->GetTransform();
   Transform* b = bottom->GetTransform();
   tab->fragmentImage = ImageAt("fragmentImage", b, 20.f, 15.f, {90.f, 90.f}, "");

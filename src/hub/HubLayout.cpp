@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/TutManager.h"
+#include "battle/modes/TutManager.h"
 #include "data/DataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -15,7 +15,7 @@
 #include "hub/ButtonBackControl.h"
 #include "hub/HubButtons.h"
 #include "hub/HubContent.h"
-#include "hub/HubWidgets.h"
+#include "engine/ui/UiWidgets.h"
 #include "hub/MainManager.h"
 #include "hub/MapManager.h"
 
@@ -51,33 +51,33 @@ constexpr Vector2 kRedDotSize{44.f, 44.f};
 
 // Placed by its upper-left corner, `left` and `top` from the parent's upper-left corner.
 GameObject* TopLeft(const std::string& name, Transform* parent, float left, float top, Vector2 size) {
-  return hub_widgets::Box(name, parent, {0.f, 1.f}, {left, -top}, size);
+  return ui_widgets::Box(name, parent, {0.f, 1.f}, {left, -top}, size);
 }
 
 Button* TopLeftButton(const std::string& name, Transform* parent, float left, float top, Vector2 size, const char* key,
                       Color color) {
-  Button* button = hub_widgets::CaptionButton(name, parent, {0.f, 1.f}, {left, -top}, size, key, kCaptionFont, color);
+  Button* button = ui_widgets::CaptionButton(name, parent, {0.f, 1.f}, {left, -top}, size, key, kCaptionFont, color);
   return button;
 }
 
 // The red dot on a button's upper-left corner (the "Soon" badge takes the upper-right one).
 GameObject* RedDot(const std::string& name, Button* button) {
   GameObject* dot =
-      hub_widgets::Box(name, button->GetGameObject()->GetTransform(), {0.f, 1.f}, {-16.f, 16.f}, kRedDotSize);
-  hub_widgets::Fill(dot, kRedDot);
+      ui_widgets::Box(name, button->GetGameObject()->GetTransform(), {0.f, 1.f}, {-16.f, 16.f}, kRedDotSize);
+  ui_widgets::Fill(dot, kRedDot);
   dot->SetActive(false);
   return dot;
 }
 
 Text* CaptionLabel(const std::string& name, Transform* parent, float left, float top, Vector2 size, const char* key) {
-  return hub_widgets::Label(name, parent, {0.f, 1.f}, {left, -top}, size, key, 28, kCaptionColor);
+  return ui_widgets::Label(name, parent, {0.f, 1.f}, {left, -top}, size, key, 28, kCaptionColor);
 }
 
 // A value in a dark box: the store writes its text.
 Text* ValueBox(const std::string& name, Transform* parent, float left, float top, Vector2 size) {
   GameObject* box = TopLeft(name + "Box", parent, left, top, size);
-  hub_widgets::Fill(box, kValueBox);
-  return hub_widgets::Label(name, box->GetTransform(), {0.5f, 0.5f}, {0.f, 0.f}, size, "", 36, engine::Color::White());
+  ui_widgets::Fill(box, kValueBox);
+  return ui_widgets::Label(name, box->GetTransform(), {0.5f, 0.5f}, {0.f, 0.f}, size, "", 36, engine::Color::White());
 }
 
 struct CurrencyRow {
@@ -100,7 +100,7 @@ CurrencyRow BuildCurrencyRow(Transform* strip, const std::string& prefix) {
   float x = kLeft;
   CaptionLabel(prefix + "EnergyCaption", strip, x, 4.f, {kValue.x, 32.f}, "Main/energy");
   row.energy = ValueBox(prefix + "EnergyText", strip, x, 40.f, kValue);
-  row.countdown = hub_widgets::Label(prefix + "EnergyCountdown", strip, {0.f, 1.f}, {x + kValue.x + 10.f, -52.f},
+  row.countdown = ui_widgets::Label(prefix + "EnergyCountdown", strip, {0.f, 1.f}, {x + kValue.x + 10.f, -52.f},
                                      {kCountdownWidth, 40.f}, "", 30, kCaptionColor);
   x += kValue.x + 10.f + kCountdownWidth + 10.f;
   row.shopEnergy = TopLeftButton(prefix + "ShopEnergy", strip, x, 20.f, kShopButton, "Main/btn_add", kShopColor);
@@ -138,7 +138,7 @@ std::vector<Button*> BuildSideColumns(Transform* root, float left, const SideBut
     const float x = left + static_cast<float>(i % 2) * (kSideButton.x + 40.f);
     const float top = 190.f + static_cast<float>(i / 2) * (kSideButton.y + 30.f);
     Button* button =
-        hub_widgets::CaptionButton(list[i].name, root, {0.f, 1.f}, {x, -top}, kSideButton, list[i].key, 30, color);
+        ui_widgets::CaptionButton(list[i].name, root, {0.f, 1.f}, {x, -top}, kSideButton, list[i].key, 30, color);
     if (list[i].path) buttons.Add(button, main.*(list[i].path), list[i].operation);
     made.push_back(button);
   }
@@ -148,30 +148,30 @@ std::vector<Button*> BuildSideColumns(Transform* root, float left, const SideBut
 }  // namespace
 
 void BuildHubScreen(MainManager& main, DataManager& store, HubButtons& buttons) {
-  GameObject* canvas = hub_widgets::Canvas("Canvas", kHubSorting);
+  GameObject* canvas = ui_widgets::Canvas("Canvas", kHubSorting);
   Transform* root = canvas->GetTransform();
-  hub_widgets::Fill(hub_widgets::FullScreen("Background", root), kBackground);
+  ui_widgets::Fill(ui_widgets::FullScreen("Background", root), kBackground);
 
   // Top strip: avatar, name and tickets, then the currencies.
   GameObject* strip = TopLeft("TopStrip", root, 0.f, 0.f, {engine::kCanvasWidth, kTopBarHeight});
-  hub_widgets::Fill(strip, kStrip);
+  ui_widgets::Fill(strip, kStrip);
   Transform* top = strip->GetTransform();
   // The avatar button: the portrait with its caption beneath.
   GameObject* avatarObject = TopLeft("ButtonAvatar", root, 20.f, 22.f, {150.f, 150.f});
-  hub_widgets::Fill(avatarObject, kSideColor);
+  ui_widgets::Fill(avatarObject, kSideColor);
   auto* avatar = avatarObject->AddComponent<Button>();
   GameObject* portrait =
-      hub_widgets::Box("avatarImage", avatarObject->GetTransform(), {0.5f, 1.f}, {0.f, -6.f}, {120.f, 100.f});
-  main.avatarImage = hub_widgets::Fill(portrait, engine::Color::White());
-  hub_widgets::Label("Caption", avatarObject->GetTransform(), {0.5f, 0.f}, {0.f, 2.f}, {150.f, 40.f},
+      ui_widgets::Box("avatarImage", avatarObject->GetTransform(), {0.5f, 1.f}, {0.f, -6.f}, {120.f, 100.f});
+  main.avatarImage = ui_widgets::Fill(portrait, engine::Color::White());
+  ui_widgets::Label("Caption", avatarObject->GetTransform(), {0.5f, 0.f}, {0.f, 2.f}, {150.f, 40.f},
                      "Main/btn_profile", 28, engine::Color::White());
   buttons.Add(avatar, main.strSetAvatar, &MainManager::ButtonOpenPanelSetAvatar);
-  Text* name = hub_widgets::Label("userNameText", top, {0.f, 1.f}, {190.f, -12.f}, {320.f, 48.f}, "", 32,
+  Text* name = ui_widgets::Label("userNameText", top, {0.f, 1.f}, {190.f, -12.f}, {320.f, 48.f}, "", 32,
                                   engine::Color::White());
   name->SetAlignment(engine::TextAlignment::MiddleLeft);
   main.userNameText = name;
   CaptionLabel("TicketCaption", top, 190.f, 66.f, {140.f, 44.f}, "Main/tickets");
-  Text* tickets = hub_widgets::Label("pointPvPText", top, {0.f, 1.f}, {340.f, -66.f}, {160.f, 44.f}, "", 32,
+  Text* tickets = ui_widgets::Label("pointPvPText", top, {0.f, 1.f}, {340.f, -66.f}, {160.f, 44.f}, "", 32,
                                      engine::Color::White());
   tickets->SetAlignment(engine::TextAlignment::MiddleLeft);
   main.pointPvPText = tickets;
@@ -208,9 +208,9 @@ void BuildHubScreen(MainManager& main, DataManager& store, HubButtons& buttons) 
   Button* freeGift = left[7];
   main._FreeGift = freeGift->GetGameObject();
   // The gift's icon overhangs the upper-left corner, clear of the caption and of a "Soon" badge.
-  GameObject* giftIcon = hub_widgets::Box("_buttonFreeGift", freeGift->GetGameObject()->GetTransform(), {0.f, 1.f},
+  GameObject* giftIcon = ui_widgets::Box("_buttonFreeGift", freeGift->GetGameObject()->GetTransform(), {0.f, 1.f},
                                           {-10.f, 30.f}, {60.f, 60.f});
-  main._buttonFreeGift = hub_widgets::Fill(giftIcon, engine::Color::White());
+  main._buttonFreeGift = ui_widgets::Fill(giftIcon, engine::Color::White());
   main.freeGiftTemplate = engine::Resources::Has(MainManager::kFreeGiftPath)
                               ? engine::Resources::Load(MainManager::kFreeGiftPath)
                               : engine::Template{};
@@ -253,13 +253,13 @@ void BuildHubScreen(MainManager& main, DataManager& store, HubButtons& buttons) 
   };
   float x = 30.f;
   for (const BottomButton& b : bottom) {
-    Button* button = hub_widgets::CaptionButton(b.name, root, {0.f, 0.f}, {x, 30.f}, kBottomButton, b.key, kCaptionFont,
+    Button* button = ui_widgets::CaptionButton(b.name, root, {0.f, 0.f}, {x, 30.f}, kBottomButton, b.key, kCaptionFont,
                                                 kBottomColor);
     buttons.Add(button, *b.path, b.operation);
     if (std::string(b.name) == "ButtonKitchen") main.redPointKitchen = RedDot("redPointKitchen", button);
     x += kBottomButton.x + 50.f;  // clear of the next button's red dot and this one's badge
   }
-  Button* play = hub_widgets::CaptionButton("ButtonPlay", root, {1.f, 0.f}, {-30.f, 30.f}, {380.f, 200.f},
+  Button* play = ui_widgets::CaptionButton("ButtonPlay", root, {1.f, 0.f}, {-30.f, 30.f}, {380.f, 200.f},
                                             "Main/btn_play", 64, kPlayColor);
   main.buttonPlayTut = play->GetGameObject();
   engine::Ref<MainManager> self(&main);
@@ -267,23 +267,23 @@ void BuildHubScreen(MainManager& main, DataManager& store, HubButtons& buttons) 
       play, "the world map", [self] { return self && self->_Map; }, &MainManager::ButtonPlayOpenMap);
 
   // The talking cat in the middle, its bubble above it.
-  GameObject* cat = hub_widgets::Box("TalkingCat", root, {0.5f, 0.5f}, {0.f, -130.f}, {240.f, 240.f});
-  hub_widgets::Fill(cat, engine::Color::White())->SetSprite("Hub/talking_cat");
-  GameObject* bubble = hub_widgets::Box("_talkCat", root, {0.5f, 0.5f}, {0.f, 120.f}, {760.f, 190.f});
-  hub_widgets::Fill(bubble, {1.f, 1.f, 0.96f, 1.f});
+  GameObject* cat = ui_widgets::Box("TalkingCat", root, {0.5f, 0.5f}, {0.f, -130.f}, {240.f, 240.f});
+  ui_widgets::Fill(cat, engine::Color::White())->SetSprite("Hub/talking_cat");
+  GameObject* bubble = ui_widgets::Box("_talkCat", root, {0.5f, 0.5f}, {0.f, 120.f}, {760.f, 190.f});
+  ui_widgets::Fill(bubble, {1.f, 1.f, 0.96f, 1.f});
   main._talkCat = bubble;
-  main._talkContent = hub_widgets::Label("_talkContent", bubble->GetTransform(), {0.5f, 0.5f}, {0.f, 0.f},
+  main._talkContent = ui_widgets::Label("_talkContent", bubble->GetTransform(), {0.5f, 0.5f}, {0.f, 0.f},
                                          {720.f, 170.f}, "", 34, kDarkText);
 }
 
 void BuildBuiltInPanels(MainManager& main) {
   // Each panel's title sits under the top bar, which stays shown from the map to the team.
   const auto panel = [](const char* name, const char* key, Color color) {
-    GameObject* object = hub_widgets::Canvas(name, kPanelsSorting);
-    hub_widgets::Fill(object, color);
+    GameObject* object = ui_widgets::Canvas(name, kPanelsSorting);
+    ui_widgets::Fill(object, color);
     object->AddComponent<engine::BlockingPanel>();
     if (key) {
-      hub_widgets::Label("Title", object->GetTransform(), {0.5f, 1.f}, {0.f, -kTopBarHeight - 10.f}, {1200.f, 90.f},
+      ui_widgets::Label("Title", object->GetTransform(), {0.5f, 1.f}, {0.f, -kTopBarHeight - 10.f}, {1200.f, 90.f},
                          key, 56, engine::Color::White());
     }
     return object;
@@ -291,10 +291,10 @@ void BuildBuiltInPanels(MainManager& main) {
   GameObject* map = panel("panelMap", "Main/panel_map", {0.25f, 0.45f, 0.3f, 1.f});
   GameObject* selectMap = panel("panelSelectMap", nullptr, {0.f, 0.f, 0.f, 0.6f});
   Transform* halves = selectMap->GetTransform();
-  GameObject* leftHalf = hub_widgets::Box("bgLeftSelectMap", halves, {0.f, 0.5f}, {0.f, -60.f}, {960.f, 960.f});
-  hub_widgets::Fill(leftHalf, {0.55f, 0.4f, 0.25f, 1.f});
-  GameObject* rightHalf = hub_widgets::Box("bgRightSelectMap", halves, {1.f, 0.5f}, {0.f, -60.f}, {960.f, 960.f});
-  hub_widgets::Fill(rightHalf, {0.5f, 0.36f, 0.22f, 1.f});
+  GameObject* leftHalf = ui_widgets::Box("bgLeftSelectMap", halves, {0.f, 0.5f}, {0.f, -60.f}, {960.f, 960.f});
+  ui_widgets::Fill(leftHalf, {0.55f, 0.4f, 0.25f, 1.f});
+  GameObject* rightHalf = ui_widgets::Box("bgRightSelectMap", halves, {1.f, 0.5f}, {0.f, -60.f}, {960.f, 960.f});
+  ui_widgets::Fill(rightHalf, {0.5f, 0.36f, 0.22f, 1.f});
   GameObject* selectHero = panel("panelSelectHero", "Main/panel_select_hero", {0.3f, 0.25f, 0.4f, 1.f});
   main.panelMap = map;
   main.panelSelectMap = selectMap;
@@ -308,14 +308,14 @@ void BuildBuiltInPanels(MainManager& main) {
 }
 
 void BuildScreenParents(MainManager& main) {
-  main.mainParent = hub_widgets::Canvas("mainParent", kMainParentSorting)->GetTransform();
-  main.posDialog = hub_widgets::Canvas("posDialog", kDialogSorting)->GetTransform();
+  main.mainParent = ui_widgets::Canvas("mainParent", kMainParentSorting)->GetTransform();
+  main.posDialog = ui_widgets::Canvas("posDialog", kDialogSorting)->GetTransform();
 }
 
 void BuildTopBar(MainManager& main, DataManager& store, HubButtons& buttons) {
-  GameObject* canvas = hub_widgets::Canvas("TopCanvas", kTopBarSorting);
+  GameObject* canvas = ui_widgets::Canvas("TopCanvas", kTopBarSorting);
   GameObject* bar = TopLeft("panelTopMap", canvas->GetTransform(), 0.f, 0.f, {engine::kCanvasWidth, kTopBarHeight});
-  hub_widgets::Fill(bar, kStrip);
+  ui_widgets::Fill(bar, kStrip);
   bar->AddComponent<engine::BlockingPanel>();
   Transform* top = bar->GetTransform();
   Button* back = TopLeftButton("ButtonBack", top, 30.f, 10.f, {200.f, 100.f}, "Main/btn_back", kBackColor);
@@ -339,8 +339,8 @@ void BuildTopBar(MainManager& main, DataManager& store, HubButtons& buttons) {
 }
 
 void BuildTutorialLayer(TutManager& tut) {
-  GameObject* layer = hub_widgets::Canvas("parentTut", kTutorialSorting);
-  hub_widgets::Fill(layer, {0.f, 0.f, 0.f, 0.6f});
+  GameObject* layer = ui_widgets::Canvas("parentTut", kTutorialSorting);
+  ui_widgets::Fill(layer, {0.f, 0.f, 0.f, 0.6f});
   layer->AddComponent<engine::BlockingPanel>();
   tut.parentTut = layer;
   layer->SetActive(false);

@@ -3,20 +3,20 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "hub/HubContent.h"
-#include "hub/HubWidgets.h"
+#include "engine/ui/UiWidgets.h"
 #include "hub/LoadingControl.h"
 
 namespace hub_content {
 
 void BuildGameLoading() {
   using engine::GameObject;
-  GameObject* canvas = hub_widgets::Canvas("Canvas", 0);
+  GameObject* canvas = ui_widgets::Canvas("Canvas", 0);
   engine::Transform* root = canvas->GetTransform();
-  hub_widgets::Fill(hub_widgets::FullScreen("Background", root), {0.16f, 0.2f, 0.32f, 1.f});
+  ui_widgets::Fill(ui_widgets::FullScreen("Background", root), {0.16f, 0.2f, 0.32f, 1.f});
   // The running hero, drawn as a UI skeleton in the middle of the screen.
-  GameObject* hero = hub_widgets::Box("spineChar", root, {0.5f, 0.5f}, {0.f, 60.f}, {420.f, 520.f});
+  GameObject* hero = ui_widgets::Box("spineChar", root, {0.5f, 0.5f}, {0.f, 60.f}, {420.f, 520.f});
   auto* skeleton = hero->AddComponent<engine::SkeletonGraphic>();
-  engine::Text* tip = hub_widgets::Label("_tipTxt", root, {0.5f, 0.f}, {0.f, 70.f}, {1760.f, 110.f}, "", 36,
+  engine::Text* tip = ui_widgets::Label("_tipTxt", root, {0.5f, 0.f}, {0.f, 70.f}, {1760.f, 110.f}, "", 36,
                                          engine::Color::White());
 
   // Created last, so the skeleton view and the tip line are awake when it draws its tip and hero.

@@ -2,7 +2,7 @@
 // operations the back button runs, the red dots, the bought offers and the PvP entry.
 #include <string>
 
-#include "battle/TutManager.h"
+#include "battle/modes/TutManager.h"
 #include "data/DataManager.h"
 #include "data/SaveKeys.h"
 #include "engine/core/Clock.h"

@@ -13,7 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "hub/HubWidgets.h"
+#include "engine/ui/UiWidgets.h"
 #include "hub/MainManager.h"
 #include "online/PanelSyncData.h"
 
@@ -97,7 +97,7 @@ void MainManager::CreateDialogNotification(std::string_view titles) {
   engine::GameObject* holder = nullptr;
   if (!parent) {
     // The hub scene has closed (a battle screen asks): the toast brings its own canvas.
-    holder = hub_widgets::Canvas("ToastCanvas", kToastCanvasSorting);
+    holder = ui_widgets::Canvas("ToastCanvas", kToastCanvasSorting);
     parent = holder->GetTransform();
   }
   engine::GameObject* toast = engine::Instantiate(toastTemplate, parent);

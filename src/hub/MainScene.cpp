@@ -9,7 +9,7 @@
 // scene never calls into the closed one.
 #include <string_view>
 
-#include "battle/TutManager.h"
+#include "battle/modes/TutManager.h"
 #include "data/CSVReader.h"
 #include "data/DataManager.h"
 #include "data/HeroRecipe.h"

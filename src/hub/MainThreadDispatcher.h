@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "hub/Singleton.h"
+#include "engine/core/Singleton.h"
 
 namespace engine {
 class Transform;

@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "hub/HeadEnemyMap.h"
 #include "hub/HubLayout.h"
-#include "hub/HubWidgets.h"
+#include "engine/ui/UiWidgets.h"
 #include "hub/MainManager.h"
 #include "hub/MapManager.h"
 #include "hub/SelectMap.h"
@@ -49,26 +49,26 @@ Transform* TransformOf(GameObject* object) { return object->GetTransform(); }
 
 // One level button: its ground, the chosen mark along its left edge, "S - k" and the fish count.
 GameObject* BuildLevelButton(Transform* parent) {
-  GameObject* root = hub_widgets::Box("ButtonLevel", parent, {0.f, 1.f}, {0.f, 0.f}, kLevelButton);
-  auto* ground = hub_widgets::Fill(root, Color::White());
+  GameObject* root = ui_widgets::Box("ButtonLevel", parent, {0.f, 1.f}, {0.f, 0.f}, kLevelButton);
+  auto* ground = ui_widgets::Fill(root, Color::White());
   auto* button = root->AddComponent<engine::Button>();
   auto* level = root->AddComponent<SelectMap>();
   level->selectMapImage = ground;
   level->btnSelectMap = button;
   GameObject* mark =
-      hub_widgets::Box("chooseObject", TransformOf(root), {0.f, 0.5f}, {0.f, 0.f}, {24.f, kLevelButton.y});
-  hub_widgets::Fill(mark, kChosen);
+      ui_widgets::Box("chooseObject", TransformOf(root), {0.f, 0.5f}, {0.f, 0.f}, {24.f, kLevelButton.y});
+  ui_widgets::Fill(mark, kChosen);
   mark->SetActive(false);
   level->chooseObject = mark;
-  GameObject* captionBox = hub_widgets::Box("LevelBox", TransformOf(root), {0.f, 0.5f}, {50.f, 0.f}, {300.f, 76.f});
-  hub_widgets::Fill(captionBox, kBoard);
-  level->levelText = hub_widgets::Label("levelText", TransformOf(captionBox), {0.5f, 0.5f}, {0.f, 0.f}, {300.f, 76.f},
+  GameObject* captionBox = ui_widgets::Box("LevelBox", TransformOf(root), {0.f, 0.5f}, {50.f, 0.f}, {300.f, 76.f});
+  ui_widgets::Fill(captionBox, kBoard);
+  level->levelText = ui_widgets::Label("levelText", TransformOf(captionBox), {0.5f, 0.5f}, {0.f, 0.f}, {300.f, 76.f},
                                         "", 44, Color::White());
-  GameObject* fishBox = hub_widgets::Box("FishBox", TransformOf(root), {1.f, 0.5f}, {-20.f, 0.f}, {200.f, 76.f});
-  hub_widgets::Fill(fishBox, kBoard);
-  GameObject* fishIcon = hub_widgets::Box("FishIcon", TransformOf(fishBox), {0.f, 0.5f}, {8.f, 0.f}, {60.f, 60.f});
-  hub_widgets::Fill(fishIcon, Color::White())->SetSprite("Icon/fish");
-  level->numberFishText = hub_widgets::Label("numberFishText", TransformOf(fishBox), {1.f, 0.5f}, {-8.f, 0.f},
+  GameObject* fishBox = ui_widgets::Box("FishBox", TransformOf(root), {1.f, 0.5f}, {-20.f, 0.f}, {200.f, 76.f});
+  ui_widgets::Fill(fishBox, kBoard);
+  GameObject* fishIcon = ui_widgets::Box("FishIcon", TransformOf(fishBox), {0.f, 0.5f}, {8.f, 0.f}, {60.f, 60.f});
+  ui_widgets::Fill(fishIcon, Color::White())->SetSprite("Icon/fish");
+  level->numberFishText = ui_widgets::Label("numberFishText", TransformOf(fishBox), {1.f, 0.5f}, {-8.f, 0.f},
                                              {120.f, 76.f}, "", 40, Color::White());
   engine::Ref<SelectMap> self(level);
   button->AddListener([self] {
@@ -79,12 +79,12 @@ GameObject* BuildLevelButton(Transform* parent) {
 
 // One enemy head: a 90-wide cell holding the border and the head inside it.
 GameObject* BuildEnemyHead(Transform* parent) {
-  GameObject* root = hub_widgets::Box("HeadEnemy", parent, {0.f, 1.f}, {0.f, 0.f}, kHeadCell);
+  GameObject* root = ui_widgets::Box("HeadEnemy", parent, {0.f, 1.f}, {0.f, 0.f}, kHeadCell);
   auto* head = root->AddComponent<HeadEnemyMap>();
-  GameObject* border = hub_widgets::Box("borderImage", TransformOf(root), {0.5f, 0.5f}, {0.f, 0.f}, {84.f, 84.f});
-  head->borderImage = hub_widgets::Fill(border, Color::White());
-  GameObject* picture = hub_widgets::Box("headImage", TransformOf(border), {0.5f, 0.5f}, {0.f, 0.f}, {68.f, 68.f});
-  head->headImage = hub_widgets::Fill(picture, Color::White());
+  GameObject* border = ui_widgets::Box("borderImage", TransformOf(root), {0.5f, 0.5f}, {0.f, 0.f}, {84.f, 84.f});
+  head->borderImage = ui_widgets::Fill(border, Color::White());
+  GameObject* picture = ui_widgets::Box("headImage", TransformOf(border), {0.5f, 0.5f}, {0.f, 0.f}, {68.f, 68.f});
+  head->headImage = ui_widgets::Fill(picture, Color::White());
   return root;
 }
 
@@ -97,12 +97,12 @@ struct RewardBox {
 
 RewardBox Reward(const std::string& name, Transform* parent, float x, const char* sprite) {
   RewardBox box;
-  box.root = hub_widgets::Box(name, parent, {0.5f, 1.f}, {x, -150.f}, {180.f, 190.f});
-  hub_widgets::Fill(box.root, kBoard);
-  GameObject* icon = hub_widgets::Box("Icon", TransformOf(box.root), {0.5f, 1.f}, {0.f, -10.f}, {110.f, 110.f});
-  box.icon = hub_widgets::Fill(icon, Color::White());
+  box.root = ui_widgets::Box(name, parent, {0.5f, 1.f}, {x, -150.f}, {180.f, 190.f});
+  ui_widgets::Fill(box.root, kBoard);
+  GameObject* icon = ui_widgets::Box("Icon", TransformOf(box.root), {0.5f, 1.f}, {0.f, -10.f}, {110.f, 110.f});
+  box.icon = ui_widgets::Fill(icon, Color::White());
   box.icon->SetSprite(sprite);
-  box.count = hub_widgets::Label("Count", TransformOf(box.root), {0.5f, 0.f}, {0.f, 6.f}, {180.f, 60.f}, "", 40,
+  box.count = ui_widgets::Label("Count", TransformOf(box.root), {0.5f, 0.f}, {0.f, 6.f}, {180.f, 60.f}, "", 40,
                                  Color::White());
   return box;
 }
@@ -119,19 +119,19 @@ MapManager* BuildWorldMap(MainManager& main, GameObject* panel) {
     std::snprintf(name, sizeof name, "ButtonStage%02d", i + 1);
     const float x = -560.f + 560.f * static_cast<float>(i % 3);
     const float y = i < 3 ? 150.f : -220.f;
-    GameObject* stage = hub_widgets::Box(name, TransformOf(panel), {0.5f, 0.5f}, {0.f, 0.f}, kMapButton);
-    hub_widgets::RectOf(stage)->SetAnchoredPosition({x, y});
-    hub_widgets::Fill(stage, kMapColors[i]);
+    GameObject* stage = ui_widgets::Box(name, TransformOf(panel), {0.5f, 0.5f}, {0.f, 0.f}, kMapButton);
+    ui_widgets::RectOf(stage)->SetAnchoredPosition({x, y});
+    ui_widgets::Fill(stage, kMapColors[i]);
     auto* button = stage->AddComponent<engine::Button>();
-    hub_widgets::Label("Number", TransformOf(stage), {0.5f, 1.f}, {0.f, -20.f}, {200.f, 140.f}, "", 110, Color::White())
+    ui_widgets::Label("Number", TransformOf(stage), {0.5f, 1.f}, {0.f, -20.f}, {200.f, 140.f}, "", 110, Color::White())
         ->SetText(std::to_string(i + 1));
-    GameObject* board = hub_widgets::Box("nameBoard", TransformOf(stage), {0.5f, 0.f}, {0.f, 16.f}, {440.f, 80.f});
-    hub_widgets::Fill(board, kBoard);
-    hub_widgets::Label("Name", TransformOf(board), {0.5f, 0.5f}, {0.f, 0.f}, {430.f, 76.f},
+    GameObject* board = ui_widgets::Box("nameBoard", TransformOf(stage), {0.5f, 0.f}, {0.f, 16.f}, {440.f, 80.f});
+    ui_widgets::Fill(board, kBoard);
+    ui_widgets::Label("Name", TransformOf(board), {0.5f, 0.5f}, {0.f, 0.f}, {430.f, 76.f},
                        "Main/map_name_" + std::to_string(i + 1), 36, Color::White());
-    GameObject* lock = hub_widgets::FullScreen("lockStage", TransformOf(stage));
-    hub_widgets::Fill(lock, kLock);
-    hub_widgets::Label("Locked", TransformOf(lock), {0.5f, 0.f}, {0.f, 20.f}, {440.f, 70.f}, "Main/map_locked", 36,
+    GameObject* lock = ui_widgets::FullScreen("lockStage", TransformOf(stage));
+    ui_widgets::Fill(lock, kLock);
+    ui_widgets::Label("Locked", TransformOf(lock), {0.5f, 0.f}, {0.f, 20.f}, {440.f, 70.f}, "Main/map_locked", 36,
                        kCaption);
     // Maps the player has not reached wait locked; the map unlocks the reached ones as it opens.
     button->SetInteractable(false);
@@ -158,17 +158,17 @@ SelectMapManager* BuildLevelList(MainManager& main, GameObject* panel, GameObjec
 
   // The levels: a column scrolled inside a viewport, slid up into view by the list as it opens.
   Transform* left = TransformOf(leftHalf);
-  hub_widgets::Label("LevelsTitle", left, {0.5f, 1.f}, {0.f, -20.f}, {900.f, 70.f}, "Main/panel_select_map", 48,
+  ui_widgets::Label("LevelsTitle", left, {0.5f, 1.f}, {0.f, -20.f}, {900.f, 70.f}, "Main/panel_select_map", 48,
                      kCaption);
-  GameObject* viewport = hub_widgets::Box("LevelViewport", left, {0.f, 1.f}, {180.f, -120.f}, kLevelViewport);
-  hub_widgets::Fill(viewport, {0.f, 0.f, 0.f, 0.25f});
+  GameObject* viewport = ui_widgets::Box("LevelViewport", left, {0.f, 1.f}, {180.f, -120.f}, kLevelViewport);
+  ui_widgets::Fill(viewport, {0.f, 0.f, 0.f, 0.25f});
   auto* scroll = viewport->AddComponent<engine::ScrollView>();
   scroll->SetHorizontal(false);
   // The container's pivot is its upper-right corner, so ScrollMap's (width, value) puts it flush
   // with the viewport's left edge and `value` above its top.
-  GameObject* container = hub_widgets::Box("parentSelectMap", TransformOf(viewport), {0.f, 1.f}, {0.f, 0.f},
+  GameObject* container = ui_widgets::Box("parentSelectMap", TransformOf(viewport), {0.f, 1.f}, {0.f, 0.f},
                                            {kLevelViewport.x, kLevelPitch * SelectMapManager::kLevelsPerMap});
-  engine::RectTransform* rect = hub_widgets::RectOf(container);
+  engine::RectTransform* rect = ui_widgets::RectOf(container);
   rect->SetPivot({1.f, 1.f});
   rect->SetAnchoredPosition({kLevelViewport.x, 0.f});
   container->AddComponent<engine::LayoutGroup>(engine::LayoutGroupDef{
@@ -182,18 +182,18 @@ SelectMapManager* BuildLevelList(MainManager& main, GameObject* panel, GameObjec
 
   // The chosen level's rewards and dogs, and the button on to the team.
   Transform* right = TransformOf(rightHalf);
-  hub_widgets::Label("RewardsTitle", right, {0.5f, 1.f}, {0.f, -40.f}, {900.f, 70.f}, "Main/map_rewards", 44, kCaption);
+  ui_widgets::Label("RewardsTitle", right, {0.5f, 1.f}, {0.f, -40.f}, {900.f, 70.f}, "Main/map_rewards", 44, kCaption);
   RewardBox fragment = Reward("fragmentObject", right, -300.f, "");
-  hub_widgets::Label("FragmentCaption", TransformOf(fragment.root), {0.5f, 0.f}, {0.f, -64.f}, {200.f, 50.f},
+  ui_widgets::Label("FragmentCaption", TransformOf(fragment.root), {0.5f, 0.f}, {0.f, -64.f}, {200.f, 50.f},
                      "Main/map_fragment", 30, kCaption);
   RewardBox diamond = Reward("diamondObject", right, -100.f, "Icon/gem");
-  hub_widgets::Label("DiamondCaption", TransformOf(diamond.root), {0.5f, 0.f}, {0.f, -64.f}, {200.f, 50.f},
+  ui_widgets::Label("DiamondCaption", TransformOf(diamond.root), {0.5f, 0.f}, {0.f, -64.f}, {200.f, 50.f},
                      "Main/diamond", 30, kCaption);
   RewardBox gold = Reward("GoldReward", right, 100.f, "Icon/gold");
-  hub_widgets::Label("GoldCaption", TransformOf(gold.root), {0.5f, 0.f}, {0.f, -64.f}, {200.f, 50.f}, "Main/gold", 30,
+  ui_widgets::Label("GoldCaption", TransformOf(gold.root), {0.5f, 0.f}, {0.f, -64.f}, {200.f, 50.f}, "Main/gold", 30,
                      kCaption);
   RewardBox cookies = Reward("CookiesReward", right, 300.f, "Icon/cookies");
-  hub_widgets::Label("CookiesCaption", TransformOf(cookies.root), {0.5f, 0.f}, {0.f, -64.f}, {200.f, 50.f},
+  ui_widgets::Label("CookiesCaption", TransformOf(cookies.root), {0.5f, 0.f}, {0.f, -64.f}, {200.f, 50.f},
                      "Main/map_cookies", 30, kCaption);
   list->fragmentObject = fragment.root;
   list->fragmentRewardImage = fragment.icon;
@@ -203,17 +203,17 @@ SelectMapManager* BuildLevelList(MainManager& main, GameObject* panel, GameObjec
   list->goldText = gold.count;
   list->materialText = cookies.count;
 
-  hub_widgets::Label("EnemiesTitle", right, {0.5f, 1.f}, {0.f, -440.f}, {900.f, 70.f}, "Main/map_enemies", 44,
+  ui_widgets::Label("EnemiesTitle", right, {0.5f, 1.f}, {0.f, -440.f}, {900.f, 70.f}, "Main/map_enemies", 44,
                      kCaption);
-  GameObject* heads = hub_widgets::Box("parentHead", right, {0.5f, 1.f}, {0.f, -520.f},
+  GameObject* heads = ui_widgets::Box("parentHead", right, {0.5f, 1.f}, {0.f, -520.f},
                                        {2.f * SelectMapManager::kHeadPadding, SelectMapManager::kHeadRowHeight});
-  hub_widgets::Fill(heads, kBoard);
+  ui_widgets::Fill(heads, kBoard);
   heads->AddComponent<engine::LayoutGroup>(engine::LayoutGroupDef{
       .kind = engine::LayoutKind::Horizontal,
       .padding = {.left = SelectMapManager::kHeadPadding, .right = SelectMapManager::kHeadPadding}});
-  list->parentHead = hub_widgets::RectOf(heads);
+  list->parentHead = ui_widgets::RectOf(heads);
 
-  engine::Button* ok = hub_widgets::CaptionButton("ButtonOk", right, {0.5f, 0.f}, {0.f, 60.f}, {360.f, 130.f},
+  engine::Button* ok = ui_widgets::CaptionButton("ButtonOk", right, {0.5f, 0.f}, {0.f, 60.f}, {360.f, 130.f},
                                                   "Main/map_btn_ok", 56, kOkColor);
   list->buttonOkTut = ok->GetGameObject();
   engine::Ref<MainManager> hub(&main);

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "battle/TutManager.h"
+#include "battle/modes/TutManager.h"
 #include "data/DataManager.h"
 #include "data/HeroRecipe.h"
 #include "engine/anim/SkeletonDataLibrary.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/TutManager.h"
+#include "battle/modes/TutManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "battle/TutManager.h"
+#include "battle/modes/TutManager.h"
 #include "data/DataManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "hub/ButtonBinding.h"
 #include "hub/HubContent.h"
-#include "hub/HubWidgets.h"
+#include "engine/ui/UiWidgets.h"
 #include "hub/PanelFirstLoading.h"
 #include "hub/SplashScreen.h"
 
@@ -22,13 +22,13 @@ constexpr engine::Color kLoginColor{0.2f, 0.45f, 0.8f, 1.f};
 
 // The background and the title, both scenes alike.
 GameObject* BuildBackdrop() {
-  GameObject* canvas = hub_widgets::Canvas("Canvas", 0);
-  hub_widgets::Fill(hub_widgets::FullScreen("Background", canvas->GetTransform()), kBackground);
+  GameObject* canvas = ui_widgets::Canvas("Canvas", 0);
+  ui_widgets::Fill(ui_widgets::FullScreen("Background", canvas->GetTransform()), kBackground);
   return canvas;
 }
 
 void BuildTitle(GameObject* canvas, float y) {
-  hub_widgets::Label("Title", canvas->GetTransform(), {0.5f, 1.f}, {0.f, y}, {1100.f, 240.f}, kTitleKey, 120,
+  ui_widgets::Label("Title", canvas->GetTransform(), {0.5f, 1.f}, {0.f, y}, {1100.f, 240.f}, kTitleKey, 120,
                      kTitleColor);
 }
 
@@ -45,20 +45,20 @@ void BuildSplash() {
 void BuildFirstLoading() {
   GameObject* canvas = BuildBackdrop();
   engine::Transform* root = canvas->GetTransform();
-  hub_widgets::Label("LoadingLine", root, {0.5f, 0.5f}, {0.f, -120.f}, {800.f, 100.f}, kLoadingKey, 48, kTitleColor);
+  ui_widgets::Label("LoadingLine", root, {0.5f, 0.5f}, {0.f, -120.f}, {800.f, 100.f}, kLoadingKey, 48, kTitleColor);
 
   // The main panel covers the "Loading..." line with its own backdrop once it shows.
-  GameObject* mainPanel = hub_widgets::FullScreen("panelFirstMainObject", root);
-  hub_widgets::Fill(mainPanel, kBackground);
-  engine::Button* start = hub_widgets::CaptionButton("ButtonOpen", mainPanel->GetTransform(), {0.5f, 0.5f},
+  GameObject* mainPanel = ui_widgets::FullScreen("panelFirstMainObject", root);
+  ui_widgets::Fill(mainPanel, kBackground);
+  engine::Button* start = ui_widgets::CaptionButton("ButtonOpen", mainPanel->GetTransform(), {0.5f, 0.5f},
                                                      {0.f, -140.f}, {560.f, 190.f}, kStartKey, 76, kStartColor);
   mainPanel->SetActive(false);
 
   BuildTitle(canvas, -140.f);
-  engine::Button* login = hub_widgets::CaptionButton("ButtonLogin", root, {1.f, 1.f}, {-70.f, -70.f}, {340.f, 130.f},
+  engine::Button* login = ui_widgets::CaptionButton("ButtonLogin", root, {1.f, 1.f}, {-70.f, -70.f}, {340.f, 130.f},
                                                      kLoginKey, 44, kLoginColor);
 
-  GameObject* screenObject = hub_widgets::FullScreen("PanelFirstLoading", root);
+  GameObject* screenObject = ui_widgets::FullScreen("PanelFirstLoading", root);
   auto* screen = screenObject->AddComponent<PanelFirstLoading>();
   screen->panelFirstMainObject = mainPanel;
   screen->buttonLogin = login->GetGameObject();

@@ -11,7 +11,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "hub/HubLayout.h"
-#include "hub/HubWidgets.h"
+#include "engine/ui/UiWidgets.h"
 #include "hub/SelectHero.h"
 #include "hub/SelectHeroManager.h"
 
@@ -40,17 +40,17 @@ Transform* TransformOf(GameObject* object) { return object->GetTransform(); }
 
 // One hero button: the frame (the button's own image), the avatar inside it and the chosen mark.
 GameObject* BuildHeroButton(Transform* parent) {
-  GameObject* root = hub_widgets::Box("SelectHero", parent, {0.f, 1.f}, {0.f, 0.f}, kHeroButton);
-  auto* frame = hub_widgets::Fill(root, Color::White());
+  GameObject* root = ui_widgets::Box("SelectHero", parent, {0.f, 1.f}, {0.f, 0.f}, kHeroButton);
+  auto* frame = ui_widgets::Fill(root, Color::White());
   auto* button = root->AddComponent<engine::Button>();
   auto* hero = root->AddComponent<SelectHero>();
   hero->border = frame;
   hero->selectHeroButton = button;
-  GameObject* head = hub_widgets::Box("headImage", TransformOf(root), {0.5f, 0.5f}, {0.f, 0.f}, {124.f, 124.f});
-  hero->headImage = hub_widgets::Fill(head, Color::White());
-  GameObject* mark = hub_widgets::Box("chooseObject", TransformOf(root), {1.f, 1.f}, {6.f, 6.f}, {48.f, 48.f});
-  hub_widgets::Fill(mark, kChosen);
-  hub_widgets::Label("Check", TransformOf(mark), {0.5f, 0.5f}, {0.f, 0.f}, {48.f, 48.f}, "", 30, Color::White())
+  GameObject* head = ui_widgets::Box("headImage", TransformOf(root), {0.5f, 0.5f}, {0.f, 0.f}, {124.f, 124.f});
+  hero->headImage = ui_widgets::Fill(head, Color::White());
+  GameObject* mark = ui_widgets::Box("chooseObject", TransformOf(root), {1.f, 1.f}, {6.f, 6.f}, {48.f, 48.f});
+  ui_widgets::Fill(mark, kChosen);
+  ui_widgets::Label("Check", TransformOf(mark), {0.5f, 0.5f}, {0.f, 0.f}, {48.f, 48.f}, "", 30, Color::White())
       ->SetText("V");
   mark->SetActive(false);
   hero->chooseObject = mark;
@@ -73,28 +73,28 @@ SelectHeroManager* BuildTeamPanel(GameObject* panel) {
   for (int i = 0; i < SelectHeroManager::kSlots; ++i) {
     const auto index = static_cast<std::size_t>(i);
     const std::string name = "ButtonHero" + std::to_string(i + 1);
-    GameObject* slot = hub_widgets::Box(name, root, {0.5f, 0.5f}, {0.f, 0.f}, kSlot);
-    hub_widgets::RectOf(slot)->SetAnchoredPosition({-500.f + 500.f * static_cast<float>(i), 60.f});
-    hub_widgets::Fill(slot, kSlotColor);
+    GameObject* slot = ui_widgets::Box(name, root, {0.5f, 0.5f}, {0.f, 0.f}, kSlot);
+    ui_widgets::RectOf(slot)->SetAnchoredPosition({-500.f + 500.f * static_cast<float>(i), 60.f});
+    ui_widgets::Fill(slot, kSlotColor);
     auto* button = slot->AddComponent<engine::Button>();
-    hub_widgets::Label("EmptyCaption", TransformOf(slot), {0.5f, 0.5f}, {0.f, 0.f}, {400.f, 120.f},
+    ui_widgets::Label("EmptyCaption", TransformOf(slot), {0.5f, 0.5f}, {0.f, 0.f}, {400.f, 120.f},
                        "Main/team_slot_empty", 34, kCaption);
-    GameObject* shown = hub_widgets::FullScreen("heroObject", TransformOf(slot));
-    hub_widgets::Fill(shown, kShownSlotColor);
+    GameObject* shown = ui_widgets::FullScreen("heroObject", TransformOf(slot));
+    ui_widgets::Fill(shown, kShownSlotColor);
     Transform* content = TransformOf(shown);
-    GameObject* figure = hub_widgets::Box("animHero", content, {0.5f, 0.f}, {0.f, 150.f}, {150.f, 170.f});
+    GameObject* figure = ui_widgets::Box("animHero", content, {0.5f, 0.f}, {0.f, 150.f}, {150.f, 170.f});
     team->animHero[index] = figure->AddComponent<engine::SkeletonGraphic>();
-    team->nameText[index] = hub_widgets::Label("nameText", content, {0.5f, 0.f}, {0.f, 70.f}, {420.f, 60.f}, "", 38,
+    team->nameText[index] = ui_widgets::Label("nameText", content, {0.5f, 0.f}, {0.f, 70.f}, {420.f, 60.f}, "", 38,
                                                engine::Color::White());
     team->powerText[index] =
-        hub_widgets::Label("powerText", content, {0.5f, 0.f}, {0.f, 16.f}, {420.f, 50.f}, "", 32, kCaption);
-    GameObject* type = hub_widgets::Box("typeImage", content, {0.f, 1.f}, {14.f, -14.f}, {60.f, 60.f});
-    team->typeImage[index] = hub_widgets::Fill(type, Color::White());
+        ui_widgets::Label("powerText", content, {0.5f, 0.f}, {0.f, 16.f}, {420.f, 50.f}, "", 32, kCaption);
+    GameObject* type = ui_widgets::Box("typeImage", content, {0.f, 1.f}, {14.f, -14.f}, {60.f, 60.f});
+    team->typeImage[index] = ui_widgets::Fill(type, Color::White());
     auto& stars = team->StarsOf(i);
     for (int s = 0; s < SelectHeroManager::kStars; ++s) {
-      GameObject* star = hub_widgets::Box("Star" + std::to_string(s + 1), content, {1.f, 1.f},
+      GameObject* star = ui_widgets::Box("Star" + std::to_string(s + 1), content, {1.f, 1.f},
                                           {-14.f - 50.f * static_cast<float>(2 - s), -14.f}, {42.f, 42.f});
-      hub_widgets::Fill(star, kStar);
+      ui_widgets::Fill(star, kStar);
       star->SetActive(false);
       stars[static_cast<std::size_t>(s)] = star;
     }
@@ -112,21 +112,21 @@ SelectHeroManager* BuildTeamPanel(GameObject* panel) {
   }
 
   // Every hero in a row that scrolls sideways.
-  GameObject* viewport = hub_widgets::Box("HeroListViewport", root, {0.5f, 0.f}, {0.f, 170.f}, kListViewport);
-  hub_widgets::Fill(viewport, {0.f, 0.f, 0.f, 0.3f});
+  GameObject* viewport = ui_widgets::Box("HeroListViewport", root, {0.5f, 0.f}, {0.f, 170.f}, kListViewport);
+  ui_widgets::Fill(viewport, {0.f, 0.f, 0.f, 0.3f});
   auto* scroll = viewport->AddComponent<engine::ScrollView>();
   scroll->SetVertical(false);
-  GameObject* row = hub_widgets::Box("baseSelectHero", TransformOf(viewport), {0.f, 1.f}, {0.f, 0.f}, kListViewport);
+  GameObject* row = ui_widgets::Box("baseSelectHero", TransformOf(viewport), {0.f, 1.f}, {0.f, 0.f}, kListViewport);
   row->AddComponent<engine::LayoutGroup>(engine::LayoutGroupDef{
       .kind = engine::LayoutKind::Horizontal,
       .padding = {.left = kHeroSpacing, .right = kHeroSpacing, .top = (kListViewport.y - kHeroButton.y) / 2.f},
       .spacing = {kHeroSpacing, 0.f},
       .fitContent = true});
-  scroll->SetContent(hub_widgets::RectOf(row));
+  scroll->SetContent(ui_widgets::RectOf(row));
   team->baseSelectHero = TransformOf(row);
   team->parentSelectHeroObjectTut = viewport;
 
-  engine::Button* start = hub_widgets::CaptionButton("ButtonPlayGame", root, {1.f, 0.f}, {-40.f, 20.f}, {360.f, 130.f},
+  engine::Button* start = ui_widgets::CaptionButton("ButtonPlayGame", root, {1.f, 0.f}, {-40.f, 20.f}, {360.f, 130.f},
                                                      SelectHeroManager::kStartKey, 52, kStartColor);
   team->btnStartText =
       start->GetGameObject()->GetTransform()->GetChild(0)->GetGameObject()->GetComponent<engine::Text>();

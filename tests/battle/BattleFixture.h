@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "battle/BattleContent.h"
-#include "battle/EnemyControl.h"
-#include "battle/GameManager.h"
-#include "battle/HeroControl.h"
-#include "battle/ObjectGameManager.h"
-#include "battle/UIGameManager.h"
+#include "battle/dogs/EnemyControl.h"
+#include "battle/modes/GameManager.h"
+#include "battle/heroes/HeroControl.h"
+#include "battle/modes/ObjectGameManager.h"
+#include "battle/hud/UIGameManager.h"
 #include "data/StoreFixture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"

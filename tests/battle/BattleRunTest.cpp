@@ -6,7 +6,7 @@
 #include <string>
 
 #include "battle/BattleFixture.h"
-#include "battle/EnemyControl.h"
+#include "battle/dogs/EnemyControl.h"
 #include "engine/core/Random.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "battle/CameraControl.h"
-#include "battle/ChallengeManager.h"
+#include "battle/modes/ChallengeManager.h"
 #include "battle/HudFixture.h"
-#include "battle/PanelLoseChallenge.h"
-#include "battle/PanelWinChallenge.h"
+#include "battle/modes/PanelLoseChallenge.h"
+#include "battle/modes/PanelWinChallenge.h"
 #include "engine/camera/CameraRooms.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "battle/DogFixture.h"
-#include "battle/FlyDiamondDrop.h"
+#include "battle/hud/FlyDiamondDrop.h"
 
 namespace {
 

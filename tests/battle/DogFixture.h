@@ -5,7 +5,7 @@
 #include <string>
 
 #include "battle/BattleFixture.h"
-#include "battle/EnemyControl.h"
+#include "battle/dogs/EnemyControl.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider2D.h"

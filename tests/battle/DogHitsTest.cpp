@@ -1,8 +1,8 @@
 #include <set>
 
 #include "battle/DogFixture.h"
-#include "battle/FlyDiamondDrop.h"
-#include "battle/FlyHealthEnemy.h"
+#include "battle/hud/FlyDiamondDrop.h"
+#include "battle/hud/FlyHealthEnemy.h"
 #include "engine/audio/AudioManager.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <limits>
 
 #include "battle/DogFixture.h"
-#include "battle/EnemyRecipe.h"
+#include "battle/dogs/EnemyRecipe.h"
 #include "engine/core/Log.h"
 
 namespace {

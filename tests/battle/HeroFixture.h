@@ -7,8 +7,8 @@
 
 #include "battle/BattleFixture.h"
 #include "battle/CameraControl.h"
-#include "battle/HeroTemplates.h"
-#include "battle/TutManager.h"
+#include "battle/heroes/HeroTemplates.h"
+#include "battle/modes/TutManager.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "hub/MainManager.h"
 

@@ -1,5 +1,5 @@
-#include "battle/FlyHealthEnemy.h"
-#include "battle/FlyHealthHero.h"
+#include "battle/hud/FlyHealthEnemy.h"
+#include "battle/hud/FlyHealthHero.h"
 #include "battle/HeroFixture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -2,10 +2,10 @@
 #include <vector>
 
 #include "battle/HeroFixture.h"
-#include "battle/HeroKindTemplates.h"
-#include "battle/Hero_7.h"
-#include "battle/Skill_1.h"
-#include "battle/Skill_2.h"
+#include "battle/heroes/HeroKindTemplates.h"
+#include "battle/heroes/Hero_7.h"
+#include "battle/skills/Skill_1.h"
+#include "battle/skills/Skill_2.h"
 #include "data/HeroRecipe.h"
 #include "engine/camera/CameraShake.h"
 #include "online/PanelPvP.h"

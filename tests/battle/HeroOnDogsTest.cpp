@@ -1,9 +1,9 @@
 // Hero skill objects and bullets against real dogs.
-#include "battle/BulletControl.h"
-#include "battle/EnemyControl.h"
+#include "battle/heroes/BulletControl.h"
+#include "battle/dogs/EnemyControl.h"
 #include "battle/HeroFixture.h"
-#include "battle/HeroKindTemplates.h"
-#include "battle/SkillControl.h"
+#include "battle/heroes/HeroKindTemplates.h"
+#include "battle/skills/SkillControl.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // every foe, and hero 27's area strike.
 #include <string>
 
-#include "battle/Hero_11.h"
-#include "battle/Hero_12.h"
-#include "battle/Hero_14.h"
-#include "battle/Hero_27.h"
-#include "battle/Hero_8.h"
+#include "battle/heroes/Hero_11.h"
+#include "battle/heroes/Hero_12.h"
+#include "battle/heroes/Hero_14.h"
+#include "battle/heroes/Hero_27.h"
+#include "battle/heroes/Hero_8.h"
 #include "battle/KindFixture.h"
 #include "engine/core/Log.h"
 

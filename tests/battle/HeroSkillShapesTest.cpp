@@ -3,16 +3,16 @@
 #include <cmath>
 #include <string>
 
-#include "battle/Hero_10.h"
-#include "battle/Hero_17.h"
-#include "battle/Hero_21.h"
-#include "battle/Hero_24.h"
-#include "battle/Hero_27.h"
-#include "battle/Hero_3.h"
-#include "battle/Hero_4.h"
-#include "battle/Hero_6.h"
+#include "battle/heroes/Hero_10.h"
+#include "battle/heroes/Hero_17.h"
+#include "battle/heroes/Hero_21.h"
+#include "battle/heroes/Hero_24.h"
+#include "battle/heroes/Hero_27.h"
+#include "battle/heroes/Hero_3.h"
+#include "battle/heroes/Hero_4.h"
+#include "battle/heroes/Hero_6.h"
 #include "battle/KindFixture.h"
-#include "battle/SkillControl.h"
+#include "battle/skills/SkillControl.h"
 #include "engine/camera/CameraShake.h"
 #include "engine/physics/Collider2D.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "battle/HudFixture.h"
-#include "battle/SkillLabel.h"
+#include "battle/skills/SkillLabel.h"
 #include "data/HeroPvP_Get.h"
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"

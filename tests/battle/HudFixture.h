@@ -8,8 +8,8 @@
 
 #include "battle/BattleContent.h"
 #include "battle/BattleFixture.h"
-#include "battle/TutManager.h"
-#include "battle/UIGameManager.h"
+#include "battle/modes/TutManager.h"
+#include "battle/hud/UIGameManager.h"
 #include "data/SaveKeys.h"
 #include "data/SavedRecords.h"
 #include "economy/AdsController.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/EnemyControl.h"
+#include "battle/dogs/EnemyControl.h"
 #include "battle/HeroFixture.h"
 #include "engine/core/Engine.h"
 

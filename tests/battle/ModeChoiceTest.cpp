@@ -1,9 +1,9 @@
 #include <memory>
 
 #include "battle/BattleFixture.h"
-#include "battle/ChallengeManager.h"
-#include "battle/TutGameManager.h"
-#include "battle/TutManager.h"
+#include "battle/modes/ChallengeManager.h"
+#include "battle/modes/TutGameManager.h"
+#include "battle/modes/TutManager.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Log.h"
 #include "hub/MainManager.h"

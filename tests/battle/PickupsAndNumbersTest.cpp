@@ -1,7 +1,7 @@
 #include "battle/BattleFixture.h"
-#include "battle/FlyDiamondDrop.h"
-#include "battle/FlyHealthEnemy.h"
-#include "battle/FlyHealthHero.h"
+#include "battle/hud/FlyDiamondDrop.h"
+#include "battle/hud/FlyHealthEnemy.h"
+#include "battle/hud/FlyHealthHero.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "battle/HudFixture.h"
-#include "battle/SkillFrameManager.h"
+#include "battle/skills/SkillFrameManager.h"
 #include "engine/core/Log.h"
 #include "hub/LoadingControl.h"
 #include "online/PanelPvP.h"

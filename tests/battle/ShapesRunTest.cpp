@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "battle/ButtonSkillControl.h"
-#include "battle/EnemyControl.h"
-#include "battle/Hero_13.h"
-#include "battle/Hero_30.h"
+#include "battle/skills/ButtonSkillControl.h"
+#include "battle/dogs/EnemyControl.h"
+#include "battle/heroes/Hero_13.h"
+#include "battle/heroes/Hero_30.h"
 #include "battle/KindFixture.h"
-#include "battle/SkillControl.h"
-#include "battle/SkillFrameManager.h"
+#include "battle/skills/SkillControl.h"
+#include "battle/skills/SkillFrameManager.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "battle/BattleFixture.h"
-#include "battle/ButtonSkillControl.h"
+#include "battle/skills/ButtonSkillControl.h"
 #include "battle/CameraControl.h"
-#include "battle/EnemyControl.h"
-#include "battle/SkillControl.h"
-#include "battle/SkillFrameManager.h"
+#include "battle/dogs/EnemyControl.h"
+#include "battle/skills/SkillControl.h"
+#include "battle/skills/SkillFrameManager.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/camera/CameraShake.h"
 

@@ -1,9 +1,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/ButtonSkillControl.h"
+#include "battle/skills/ButtonSkillControl.h"
 #include "battle/HeroFixture.h"
-#include "battle/SkillFrameManager.h"
+#include "battle/skills/SkillFrameManager.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Material.h"

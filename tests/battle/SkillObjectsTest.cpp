@@ -1,10 +1,10 @@
 #include <cmath>
 
-#include "battle/BulletControl.h"
+#include "battle/heroes/BulletControl.h"
 #include "battle/HeroFixture.h"
-#include "battle/HeroKindTemplates.h"
-#include "battle/Skill_1.h"
-#include "battle/Skill_2.h"
+#include "battle/heroes/HeroKindTemplates.h"
+#include "battle/skills/Skill_1.h"
+#include "battle/skills/Skill_2.h"
 #include "online/PanelPvP.h"
 
 namespace {

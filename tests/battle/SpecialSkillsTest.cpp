@@ -2,12 +2,12 @@
 #include <string>
 #include <vector>
 
-#include "battle/ButtonSkillControl.h"
-#include "battle/EnemyControl.h"
+#include "battle/skills/ButtonSkillControl.h"
+#include "battle/dogs/EnemyControl.h"
 #include "battle/HeroFixture.h"
-#include "battle/SkillFrameManager.h"
-#include "battle/Skill_Lw_08.h"
-#include "battle/Skill_Lw_Control.h"
+#include "battle/skills/SkillFrameManager.h"
+#include "battle/skills/Skill_Lw_08.h"
+#include "battle/skills/Skill_Lw_Control.h"
 #include "engine/ui/Image.h"
 #include "online/PanelPvP.h"
 

@@ -2,7 +2,7 @@
 
 #include "battle/BattleFixture.h"
 #include "battle/CameraControl.h"
-#include "battle/TutManager.h"
+#include "battle/modes/TutManager.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Log.h"
 

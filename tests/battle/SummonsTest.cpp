@@ -2,13 +2,13 @@
 // pick and strike, how the trooper is hit and dies, and how long the striker stays.
 #include <string>
 
-#include "battle/FlyHealthHero.h"
-#include "battle/HeroKindTemplates.h"
-#include "battle/Hero_13.h"
-#include "battle/Hero_30.h"
+#include "battle/hud/FlyHealthHero.h"
+#include "battle/heroes/HeroKindTemplates.h"
+#include "battle/heroes/Hero_13.h"
+#include "battle/heroes/Hero_30.h"
 #include "battle/KindFixture.h"
-#include "battle/Trooper_13.h"
-#include "battle/Trooper_30.h"
+#include "battle/heroes/Trooper_13.h"
+#include "battle/heroes/Trooper_30.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/ui/Image.h"
 

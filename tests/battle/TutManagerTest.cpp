@@ -10,7 +10,7 @@
 #include "engine/l10n/Localization.h"
 #include "engine/ui/Canvas.h"
 #include "hub/LoadingControl.h"
-#include "hub/HubWidgets.h"
+#include "engine/ui/UiWidgets.h"
 #include "hub/MainManager.h"
 
 namespace {
@@ -150,9 +150,9 @@ TEST_F(TutManagerTest, AStageOneRestartAppliesItsOpeningAgainAndThenPointsAtPlay
 TEST_F(TutManagerTest, OnlyTheLastRaisedObjectIsLoweredAndOneArrowPointsAtATime) {
   auto* object = engine::GameObject::Create("TutManager");
   TutManager* tut = object->AddComponent<TutManager>();
-  engine::GameObject* canvasRoot = hub_widgets::Canvas("Hub", 0);
-  engine::GameObject* first = hub_widgets::Box("first", canvasRoot->GetTransform(), {0.5f, 0.5f}, {0.f, 0.f}, {10.f, 10.f});
-  engine::GameObject* second = hub_widgets::Box("second", canvasRoot->GetTransform(), {0.5f, 0.5f}, {0.f, 0.f}, {10.f, 10.f});
+  engine::GameObject* canvasRoot = ui_widgets::Canvas("Hub", 0);
+  engine::GameObject* first = ui_widgets::Box("first", canvasRoot->GetTransform(), {0.5f, 0.5f}, {0.f, 0.f}, {10.f, 10.f});
+  engine::GameObject* second = ui_widgets::Box("second", canvasRoot->GetTransform(), {0.5f, 0.5f}, {0.f, 0.f}, {10.f, 10.f});
 
   tut->RemoveCanvas();  // nothing raised yet: nothing happens
   EXPECT_FALSE(canvasRoot->GetComponent<engine::Canvas>()->OverrideSorting());

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "battle/ButtonSkillControl.h"
+#include "battle/skills/ButtonSkillControl.h"
 #include "battle/HudFixture.h"
-#include "battle/SkillFrameManager.h"
-#include "battle/TutGameManager.h"
-#include "battle/TutManager.h"
+#include "battle/skills/SkillFrameManager.h"
+#include "battle/modes/TutGameManager.h"
+#include "battle/modes/TutManager.h"
 #include "engine/ui/BlockingPanel.h"
 #include "engine/ui/UiInput.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/Hero_13.h"
+#include "battle/heroes/Hero_13.h"
 #include "battle/TutorialFixture.h"
 #include "engine/l10n/Localization.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/TutManager.h"
+#include "battle/modes/TutManager.h"
 #include "data/SaveKeys.h"
 #include "data/SavedRecords.h"
 #include "engine/core/Clock.h"

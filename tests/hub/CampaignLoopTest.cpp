@@ -4,8 +4,8 @@
 #include <string>
 
 #include "MainHubFixture.h"
-#include "battle/ObjectGameManager.h"
-#include "battle/UIGameManager.h"
+#include "battle/modes/ObjectGameManager.h"
+#include "battle/hud/UIGameManager.h"
 #include "data/SaveKeys.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/PlayerPrefs.h"

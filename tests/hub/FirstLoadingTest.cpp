@@ -13,7 +13,7 @@
 #include "engine/ui/Material.h"
 #include "engine/ui/Text.h"
 #include "hub/ButtonBinding.h"
-#include "hub/HubWidgets.h"
+#include "engine/ui/UiWidgets.h"
 #include "hub/PanelFirstLoading.h"
 #include "online/PanelSyncData.h"
 #include "online/SyncController.h"
@@ -231,8 +231,8 @@ TEST_F(FirstLoadingTest, BindingAButtonToARegisteredScreenMakesItWork) {
     SCOPED_TRACE(c.path);
     engine::Engine::Reset();
     engine::Log::Clear();
-    GameObject* canvas = hub_widgets::Canvas("Canvas", 0);
-    engine::Button* button = hub_widgets::CaptionButton("ButtonThing", canvas->GetTransform(), {0.5f, 0.5f}, {0, 0},
+    GameObject* canvas = ui_widgets::Canvas("Canvas", 0);
+    engine::Button* button = ui_widgets::CaptionButton("ButtonThing", canvas->GetTransform(), {0.5f, 0.5f}, {0, 0},
                                                         {300, 120}, "Main/start", 40, engine::Color::White());
     int taps = 0;
     EXPECT_EQ(ButtonBinding::Bind(button, c.path, [&taps] { ++taps; }), c.live);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "MainHubFixture.h"
-#include "battle/TutManager.h"
+#include "battle/modes/TutManager.h"
 #include "data/SaveKeys.h"
 #include "data/SavedRecords.h"
 #include "engine/core/Clock.h"
@@ -101,7 +101,7 @@ TEST_F(HubButtonsTest, EachOpeningSetsTheBackIdAndBackRunsItsClose) {
 
 TEST_F(HubButtonsTest, ComingButtonsAreGreyAndToastWhileAButtonWithItsScreenOpensIt) {
   engine::Resources::Register("Bot/PanelMission",
-                              [](engine::Transform* parent) { return hub_widgets::FullScreen("RealMission", parent); });
+                              [](engine::Transform* parent) { return ui_widgets::FullScreen("RealMission", parent); });
   MainManager& main = Hub();
   auto* mission = Find("ButtonMission")->GetComponent<engine::Button>();
   EXPECT_FALSE(ButtonBinding::IsComing(mission));

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "HubFixture.h"
-#include "battle/TutManager.h"
+#include "battle/modes/TutManager.h"
 #include "data/DataManager.h"
 #include "data/HeroRecipe.h"
 #include "data/SaveKeys.h"

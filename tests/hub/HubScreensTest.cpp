@@ -107,7 +107,7 @@ namespace {
 
 // A 400 x 200 box at local (100, 50) under the main parent, to slide and pop.
 engine::Transform* MakeBox(engine::Transform* parent) {
-  engine::GameObject* box = hub_widgets::Box("Sliding", parent, {0.5f, 0.5f}, {0.f, 0.f}, {400.f, 200.f});
+  engine::GameObject* box = ui_widgets::Box("Sliding", parent, {0.5f, 0.5f}, {0.f, 0.f}, {400.f, 200.f});
   box->GetTransform()->SetLocalPosition({100.f, 50.f, 0.f});
   return box->GetTransform();
 }
@@ -173,7 +173,7 @@ TEST_F(HubScreensTest, ASlideOrPopRestartedInFlightStillSettlesInItsPlace) {
 
 TEST_F(HubScreensTest, TheLockedButtonsComeBackAfterTheFirstLegEvenWhenTheTabIsClosed) {
   auto button = [](const char* name) {
-    return hub_widgets::CaptionButton(name, Parent(), {0.f, 0.f}, {0.f, 0.f}, {140.f, 100.f}, "", 30,
+    return ui_widgets::CaptionButton(name, Parent(), {0.f, 0.f}, {0.f, 0.f}, {140.f, 100.f}, "", 30,
                                       engine::Color::White());
   };
   engine::Button* left = button("Left");
@@ -194,7 +194,7 @@ TEST_F(HubScreensTest, TheBattleCreatesScreensAndToastsThroughTheClosedHubsContr
   LoadNow(hub_content::kGameLoading);
   RunFrames(1);
   ASSERT_TRUE(hub->IsDestroyed());
-  engine::GameObject* canvas = hub_widgets::Canvas("BattleCanvas", 0);
+  engine::GameObject* canvas = ui_widgets::Canvas("BattleCanvas", 0);
   engine::GameObject* panel = hub->SpawnByResource_3(hub_content::kPanelLoadData, canvas->GetTransform());
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->GetTransform()->Parent(), canvas->GetTransform());

@@ -72,7 +72,7 @@ TEST_F(HubStartTest, AReturnFromPvPOpensTheLobbyBeforeTheLabelsAreFilled) {
   std::string goldWhenOpened = "<not opened>";
   engine::Resources::Register("Test/PanelPvP", [&goldWhenOpened](engine::Transform* parent) {
     goldWhenOpened = TextOf(Store().goldText1);
-    return hub_widgets::FullScreen("TestPvP", parent);
+    return ui_widgets::FullScreen("TestPvP", parent);
   });
   MainManager::isEndPvP = true;
   SyncController::userOnline->userID = "player-1";

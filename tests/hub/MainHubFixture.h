@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "hub/HubWidgets.h"
+#include "engine/ui/UiWidgets.h"
 #include "hub/MainManager.h"
 #include "support/save/FullSave.h"
 
@@ -34,7 +34,7 @@ class MainHubTest : public HubTest {
   static std::string RegisterScreen(const std::string& name) {
     const std::string path = "Test/" + name;
     engine::Resources::Register(path, [name](engine::Transform* parent) {
-      engine::GameObject* root = hub_widgets::FullScreen(name, parent);
+      engine::GameObject* root = ui_widgets::FullScreen(name, parent);
       if constexpr (!std::is_void_v<Component>) root->AddComponent<Component>();
       return root;
     });

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/RectTransform.h"
-#include "hub/Singleton.h"
+#include "engine/core/Singleton.h"
 #include "support/TestWorld.h"
 
 namespace {

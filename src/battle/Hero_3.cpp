@@ -1,7 +1,0 @@
-#include "battle/Hero_3.h"
-
-#include "battle/HeroSkillShapes.h"
-
-engine::Coroutine Hero_3::DelaySpawnSkill() {
-  return hero_shapes::SkillSeries(*this, plusPointX, delayTimeLimitSkill, /*shakeAfter=*/true);
-}

@@ -1,5 +1,0 @@
-#include "battle/TimedEffect.h"
-
-#include "engine/core/Engine.h"
-
-void TimedEffect::Start() { engine::Destroy(GetGameObject(), seconds); }

@@ -1,0 +1,12 @@
+#pragma once
+// Dog kind 11 (Iron Muzzle): one attack; a bite on its attack event.
+#include "battle/dogs/EnemyControl.h"
+
+class Enemy_11 : public EnemyControl {
+ public:
+  void Start() override;
+  void Update() override;
+  void AnimComplete(const engine::TrackEntry& entry) override;
+  void OnEvent(const engine::TrackEntry& entry, const engine::AnimationEvent& e) override;
+  void Attack() override;
+};

@@ -1,0 +1,13 @@
+#pragma once
+// Dog kind 17 (Captain Howl): a boss; it rotates through its three attacks as its rage fills; a
+// bite on its attack event.
+#include "battle/dogs/EnemyControl.h"
+
+class Enemy_17 : public EnemyControl {
+ public:
+  void Start() override;
+  void Update() override;
+  void AnimComplete(const engine::TrackEntry& entry) override;
+  void OnEvent(const engine::TrackEntry& entry, const engine::AnimationEvent& e) override;
+  void Attack() override;
+};

@@ -1,0 +1,19 @@
+#pragma once
+// Dog kind 8 (Slingshot Pug): one attack; a bullet on every event of its attack, whatever the
+// event's name.
+#include "battle/dogs/EnemyControl.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Resources.h"
+
+class Enemy_8 : public EnemyControl {
+ public:
+  engine::Template bulletPrefab;               // carries an EnemyBulletControl
+  engine::Ref<engine::Transform> bulletPoint;  // the muzzle
+
+  void Start() override;
+  void Update() override;
+  void AnimComplete(const engine::TrackEntry& entry) override;
+  void OnEvent(const engine::TrackEntry& entry, const engine::AnimationEvent& e) override;
+  void Attack() override;
+  void SpawnBullet();
+};

@@ -1,0 +1,22 @@
+#pragma once
+// Hero 21: always attack 1, bullets; its skill is a series of skill objects, started as a delayed-step sequence.
+#include "battle/heroes/HeroKind.h"
+#include "engine/core/Coroutine.h"
+#include "engine/core/Resources.h"
+
+class Hero_21 : public HeroKind<Hero_21> {
+ public:
+  static constexpr HeroKindStyle kStyle{.attack = HeroAttack::First,
+                                        .strike = HeroStrike::Bullet,
+                                        .skill = HeroSkill::Shape,
+                                        .scales = true,
+                                        .shakes = false};
+
+  engine::Template bulletPrefabs;               // the bullet of the "attack" event
+  engine::Ref<engine::GameObject> bulletPoint;  // where bullets start, a child of the hero
+  engine::Template skillPrefabs;                // the skill object
+  float plusPointX = 0.f;                       // step along x between the objects of a series
+
+  void SpawnShape() { StartCoroutine(DelaySpawnSkill()); }
+  engine::Coroutine DelaySpawnSkill();
+};

@@ -1,0 +1,21 @@
+#pragma once
+// Hero 3: alternating attacks, melee blows; its skill is a series of skill objects, started as a delayed-step sequence.
+#include "battle/heroes/HeroKind.h"
+#include "engine/core/Coroutine.h"
+#include "engine/core/Resources.h"
+
+class Hero_3 : public HeroKind<Hero_3> {
+ public:
+  static constexpr HeroKindStyle kStyle{.attack = HeroAttack::Alternating,
+                                        .strike = HeroStrike::Melee,
+                                        .skill = HeroSkill::Shape,
+                                        .scales = true,
+                                        .shakes = false};
+
+  engine::Template skillPrefabs;    // the skill object
+  float plusPointX = 0.f;           // step along x between the objects of a series
+  float delayTimeLimitSkill = 0.f;  // seconds after each object of a series
+
+  void SpawnShape() { StartCoroutine(DelaySpawnSkill()); }
+  engine::Coroutine DelaySpawnSkill();
+};

@@ -1,0 +1,5 @@
+#include "battle/skills/TimedEffect.h"
+
+#include "engine/core/Engine.h"
+
+void TimedEffect::Start() { engine::Destroy(GetGameObject(), seconds); }
