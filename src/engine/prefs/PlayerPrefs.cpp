@@ -58,4 +58,19 @@ void PlayerPrefs::OpenInMemory() { Current() = std::make_unique<SettingsStore>()
 
 void PlayerPrefs::Close() { Current().reset(); }
 
+// Placeholder scope until the store's transactions land: each set still commits on its own.
+PlayerPrefs::Batch::Batch() = default;
+PlayerPrefs::Batch::~Batch() = default;
+
+void PlayerPrefs::SetMany(const std::vector<std::pair<std::string, Value>>& values) {
+  Batch batch;
+  for (const auto& [key, value] : values) {
+    if (const int* number = std::get_if<int>(&value)) {
+      SetInt(key, *number);
+    } else {
+      SetString(key, std::get<std::string>(value));
+    }
+  }
+}
+
 }  // namespace engine

@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
 
 #include "engine/prefs/SettingsStore.h"
 
@@ -20,6 +23,23 @@ class PlayerPrefs {
   static bool HasKey(std::string_view key);
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
+
+  // One player action's write scope, alive for one block: every set and delete inside it changes
+  // the in-memory copy at once and reaches the file in one transaction, committed when the
+  // outermost scope ends (an inner scope joins the outer one), so the action is saved whole or not
+  // at all. A scope never spans a wait (a sequence step, a tween, a request).
+  class Batch {
+   public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+  };
+
+  // A value for SetMany: an integer or a text.
+  using Value = std::variant<int, std::string>;
+  // Sets every key of `values`, in order, in one write scope.
+  static void SetMany(const std::vector<std::pair<std::string, Value>>& values);
 
   // The player's store file: $XDG_DATA_HOME/cats/settings.db, else ~/.local/share/cats/settings.db;
   // empty when neither variable is set.
