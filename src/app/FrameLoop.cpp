@@ -110,6 +110,7 @@ int FrameLoop::RunScreenshot(const AppOptions& options) {
     return 1;
   }
   Frontend frontend(device.get());
+  if (frontend.Scene()) frontend.Scene()->SetDebugDraw(options.debugDraw);
   if (!RunFrames(options, frontend)) {
     engine::Application::Quit();
     return kNoSuchButton;
@@ -136,6 +137,7 @@ int FrameLoop::RunWindowed(const AppOptions& options) {
     return 1;
   }
   Frontend frontend(device.get());
+  if (frontend.Scene()) frontend.Scene()->SetDebugDraw(options.debugDraw);
   engine::RenderDevice& window = *device;
   WindowPointer pointer(
       frontend, [&window](engine::Vector2 p) { return WindowToCanvas(window, p); },

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/ArtIndex.h"
 #include "engine/render/PictureStore.h"
 #include "engine/render/TextCache.h"
 
@@ -17,7 +18,7 @@ SDL_Rect ToSdl(PixelRect r) { return {r.x, r.y, r.w, r.h}; }
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* target, TextCache& cache) : renderer(target), texts(cache) {}
+Painter::Painter(SDL_Renderer* target, TextCache& textCache) : renderer(target), texts(textCache), cache(target) {}
 
 Painter::~Painter() {
   for (auto& [name, picture] : pictures) {
@@ -94,17 +95,89 @@ SDL_Texture* Painter::PictureTexture(std::string_view name) {
 
 bool Painter::DrawPicture(std::string_view name, Rect canvas, Color tint, Rect part, bool flipX) {
   SDL_Texture* texture = PictureTexture(name);
-  if (!texture) return false;
+  SDL_Rect target = ToSdl(box.ToOutput(canvas));
+  if (!texture) {
+    // The art index: rasterised for the whole sprite's box, of which `canvas` shows `part`.
+    const ArtPicture* art = ArtIndex::Find(name);
+    if (!art) return false;
+    if (target.w <= 0 || target.h <= 0) return true;
+    if (art->scale != 1.f) {
+      float grow = (1.f - art->scale) * 0.5f;
+      Rect whole{canvas.x - part.x / part.width * canvas.width, canvas.y - part.y / part.height * canvas.height,
+                 canvas.width / part.width, canvas.height / part.height};
+      Rect inner{whole.x + whole.width * grow, whole.y + whole.height * grow, whole.width * art->scale,
+                 whole.height * art->scale};
+      // The shown share of the inner box, as the filled part of the outer one.
+      float x0 = std::max(canvas.x, inner.x), x1 = std::min(canvas.x + canvas.width, inner.x + inner.width);
+      float y0 = std::max(canvas.y, inner.y), y1 = std::min(canvas.y + canvas.height, inner.y + inner.height);
+      if (x1 <= x0 || y1 <= y0) return true;
+      part = {(x0 - inner.x) / inner.width, (y0 - inner.y) / inner.height, (x1 - x0) / inner.width,
+              (y1 - y0) / inner.height};
+      canvas = {x0, y0, x1 - x0, y1 - y0};
+      target = ToSdl(box.ToOutput(canvas));
+    }
+    int wholeW = static_cast<int>(std::lround(target.w / std::max(part.width, 0.001f)));
+    int wholeH = static_cast<int>(std::lround(target.h / std::max(part.height, 0.001f)));
+    texture = cache.Get(art->file, wholeW, wholeH, art->tint, art->opaque && tint.a >= 1.f);
+    if (!texture) return false;
+  }
   int tw = 0, th = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
   SDL_Rect source{static_cast<int>(std::lround(part.x * tw)),
                   static_cast<int>(std::lround((1.f - part.y - part.height) * th)),
                   std::max(1, static_cast<int>(std::lround(part.width * tw))),
                   std::max(1, static_cast<int>(std::lround(part.height * th)))};
-  SDL_Rect target = ToSdl(box.ToOutput(canvas));
   SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
   SDL_SetTextureAlphaMod(texture, Channel(tint.a));
-  SDL_RenderCopyEx(renderer, texture, &source, &target, 0.0, nullptr, flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  if (flipX) {
+    SDL_RenderCopyEx(renderer, texture, &source, &target, 0.0, nullptr, SDL_FLIP_HORIZONTAL);
+  } else {
+    SDL_RenderCopy(renderer, texture, &source, &target);
+  }
+  return true;
+}
+
+bool Painter::DrawArt(std::string_view file, Rect canvas, Color bake, Color tint, bool flipX, bool opaque) {
+  SDL_Rect target = ToSdl(box.ToOutput(canvas));
+  if (target.w <= 0 || target.h <= 0) return true;
+  SDL_Texture* texture = cache.Get(file, target.w, target.h, bake, opaque && tint.a >= 1.f);
+  if (!texture) return false;
+  SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+  SDL_SetTextureAlphaMod(texture, Channel(tint.a));
+  if (flipX) {
+    SDL_RenderCopyEx(renderer, texture, nullptr, &target, 0.0, nullptr, SDL_FLIP_HORIZONTAL);
+  } else {
+    SDL_RenderCopy(renderer, texture, nullptr, &target);
+  }
+  return true;
+}
+
+bool Painter::DrawArtTurned(std::string_view file, Rect canvas, Color bake, Color tint, float degrees, Vector2 pivot,
+                            bool flipX) {
+  if (std::fabs(degrees) < 0.5f) return DrawArt(file, canvas, bake, tint, flipX);
+  PixelRect size = box.ToOutput(canvas);
+  if (size.w <= 0 || size.h <= 0) return true;
+  SDL_Texture* texture = cache.Get(file, size.w, size.h, bake);
+  if (!texture) return false;
+  float radians = degrees * 3.14159265f / 180.f;
+  float c = std::cos(radians), s = std::sin(radians);
+  auto turn = [&](Vector2 p) {
+    Vector2 d{p.x - pivot.x, p.y - pivot.y};
+    return box.CanvasToOutput({pivot.x + d.x * c - d.y * s, pivot.y + d.x * s + d.y * c});
+  };
+  // Canvas y is up; texture v runs down from the top edge.
+  Vector2 corners[4] = {turn({canvas.x, canvas.y + canvas.height}),
+                        turn({canvas.x + canvas.width, canvas.y + canvas.height}),
+                        turn({canvas.x + canvas.width, canvas.y}), turn({canvas.x, canvas.y})};
+  float u0 = flipX ? 1.f : 0.f, u1 = flipX ? 0.f : 1.f;
+  SDL_FPoint uv[4] = {{u0, 0.f}, {u1, 0.f}, {u1, 1.f}, {u0, 1.f}};
+  SDL_Color colour{Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
+  SDL_Vertex vertices[4];
+  for (int i = 0; i < 4; ++i) vertices[i] = SDL_Vertex{{corners[i].x, corners[i].y}, colour, uv[i]};
+  static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_RenderGeometry(renderer, texture, vertices, 4, kIndices, 6);
   return true;
 }
 
