@@ -25,8 +25,8 @@ void SetLabel(const engine::Ref<engine::Text>& label, const std::string& text) {
   if (engine::Text* t = label.Get()) t->SetText(text);
 }
 
-// The level's rewards as the world map read the progress ("LevelGamePlay" when it was opened); a
-// list without the map, or without a store, reads the store's progress or level 1's.
+// The level's rewards by the progress the world map read ("LevelGamePlay" when it was opened). A
+// list without the map reads the store's progress; without a store too, level 1 is the newest.
 StageRewards RewardsOf(DataManager* store, int level) {
   static const StageData_Get kNoLevels;
   static const FragmentRewardGamePlay_Save kNothingPaid;
