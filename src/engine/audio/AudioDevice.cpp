@@ -21,6 +21,9 @@ namespace {
 constexpr int kMusicChannels = 2;  // the old and the new clip overlap while they fade
 constexpr int kEffectGroup = 1;
 constexpr int kRate = 44100;
+// The mix's balance: music under the effects, and the two together short of clipping.
+constexpr float kMusicLevel = 0.5f;
+constexpr float kEffectLevel = 0.8f;
 
 struct ChunkDeleter {
   void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
@@ -113,9 +116,11 @@ bool AudioDevice::Open(const std::filesystem::path& folder) {
   Mix_AllocateChannels(kMusicChannels + kEffectChannels);
   Mix_ReserveChannels(kMusicChannels);
   Mix_GroupChannels(kMusicChannels, kMusicChannels + kEffectChannels - 1, kEffectGroup);
+  d.open = true;
+  SetMusicVolume(1.f);  // the audio manager's volumes start full too
+  SetEffectVolume(1.f);
   finishedChannels = 0;
   Mix_ChannelFinished(OnChannelFinished);
-  d.open = true;
   int rate = kRate, channels = 2;
   Uint16 format = AUDIO_S16SYS;
   Mix_QuerySpec(&rate, &format, &channels);
@@ -161,7 +166,7 @@ void AudioDevice::PlayEffect(std::string_view group, std::string_view variation,
     if (channel >= 0) Mix_HaltChannel(channel);
   }
   if (channel < 0) return;
-  Mix_Volume(channel, ToMixVolume(volume));
+  Mix_Volume(channel, ToMixVolume(volume * kEffectLevel));
   Mix_PlayChannel(channel, sound.chunk.get(), 0);
 }
 
@@ -183,7 +188,7 @@ void AudioDevice::PlayClip(std::string_view clip, bool loop, bool fade, float vo
   finishedChannels.fetch_and(~(1u << next));
   d.musicChannel = next;
   d.musicLooping = loop;
-  Mix_Volume(next, ToMixVolume(volume));
+  Mix_Volume(next, ToMixVolume(volume * kMusicLevel));
   if (fade) Mix_FadeInChannel(next, it->second.chunk.get(), loop ? -1 : 0, kFadeMs);
   else Mix_PlayChannel(next, it->second.chunk.get(), loop ? -1 : 0);
 }
@@ -205,12 +210,14 @@ void AudioDevice::ResumeMusic() {
 
 void AudioDevice::SetMusicVolume(float volume) {
   if (!Get().open) return;
-  for (int c = 0; c < kMusicChannels; ++c) Mix_Volume(c, ToMixVolume(volume));
+  for (int c = 0; c < kMusicChannels; ++c) Mix_Volume(c, ToMixVolume(volume * kMusicLevel));
 }
 
 void AudioDevice::SetEffectVolume(float volume) {
   if (!Get().open) return;
-  for (int c = kMusicChannels; c < kMusicChannels + kEffectChannels; ++c) Mix_Volume(c, ToMixVolume(volume));
+  for (int c = kMusicChannels; c < kMusicChannels + kEffectChannels; ++c) {
+    Mix_Volume(c, ToMixVolume(volume * kEffectLevel));
+  }
 }
 
 bool AudioDevice::TakeClipFinished() {

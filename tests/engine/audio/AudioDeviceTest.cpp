@@ -122,13 +122,16 @@ TEST_F(AudioDeviceTest, VolumesAndMuteApplyAtOnce) {
     return v;
   };
   const int effects = 2, all = 2 + AudioDevice::kEffectChannels;
-  EXPECT_EQ(loudest(effects, all), MIX_MAX_VOLUME);
+  const int music = loudest(0, effects), sound = loudest(effects, all);
+  EXPECT_GT(music, 0);
+  EXPECT_GT(sound, music) << "the music sits under the effects";
   AudioManager::SetMusicVolume(0.5f);
-  EXPECT_EQ(loudest(0, effects), MIX_MAX_VOLUME / 2);
-  EXPECT_EQ(loudest(effects, all), MIX_MAX_VOLUME);
+  EXPECT_NEAR(loudest(0, effects), music / 2, 1);
+  EXPECT_EQ(loudest(effects, all), sound);
   AudioManager::SetMuted(true);
   EXPECT_EQ(loudest(0, all), 0);
   AudioManager::SetMuted(false);
+  EXPECT_EQ(loudest(effects, all), sound);
   AudioManager::SetMasterVolume(0.f);
   EXPECT_EQ(loudest(0, all), 0);
 }
