@@ -536,6 +536,14 @@ add("Icon/cookies", "icons/cookie.svg")
 add("SelectMap/ground_open", "frames/panel.svg", tint="#fff4d8")
 add("SelectMap/ground_locked", "frames/panel.svg", tint="#a0a0a8")
 add("Tut/fallen_cat", "figures/talking_cat.svg")
+# names and descriptions the tables give as pictures: the screens show their localised text, so
+# the picture is only the ribbon behind it
+for family in ("HeroName/name_{N}", "HeroName/name_big_{N}", "HeroDescription/description_{N}", "SkillName/skill_name_{N}",
+               "SkillInfo/skill_info_{N}"):
+    add(family, "effects/banner.svg", N=[1, 30])
+add("SpecialSkillName/special_skill_name_{N}", "effects/banner.svg", N=[1, 15])
+add("StageName/stage_{N}", "effects/banner.svg", N=[1, 60])
+add("Ground/ground_{N}", "maps/stage_{N}.svg", N=[1, 6])
 add("UI/frame_panel", "frames/panel.svg")
 
 # families: any path of these kinds that the lines above do not name

@@ -116,8 +116,10 @@ bool Painter::DrawPicture(std::string_view name, Rect canvas, Color tint, Rect p
       canvas = {x0, y0, x1 - x0, y1 - y0};
       target = ToSdl(box.ToOutput(canvas));
     }
-    int wholeW = static_cast<int>(std::lround(target.w / std::max(part.width, 0.001f)));
-    int wholeH = static_cast<int>(std::lround(target.h / std::max(part.height, 0.001f)));
+    // The texture's size follows the box's size alone, not where it sits: a moving sprite keeps
+    // its texture.
+    int wholeW = static_cast<int>(std::lround(canvas.width * box.Scale() / std::max(part.width, 0.001f)));
+    int wholeH = static_cast<int>(std::lround(canvas.height * box.Scale() / std::max(part.height, 0.001f)));
     texture = cache.Get(art->file, wholeW, wholeH, art->tint, art->opaque && tint.a >= 1.f);
     if (!texture) return false;
   }
@@ -140,7 +142,9 @@ bool Painter::DrawPicture(std::string_view name, Rect canvas, Color tint, Rect p
 bool Painter::DrawArt(std::string_view file, Rect canvas, Color bake, Color tint, bool flipX, bool opaque) {
   SDL_Rect target = ToSdl(box.ToOutput(canvas));
   if (target.w <= 0 || target.h <= 0) return true;
-  SDL_Texture* texture = cache.Get(file, target.w, target.h, bake, opaque && tint.a >= 1.f);
+  int w = opaque ? target.w : static_cast<int>(std::lround(canvas.width * box.Scale()));
+  int h = opaque ? target.h : static_cast<int>(std::lround(canvas.height * box.Scale()));
+  SDL_Texture* texture = cache.Get(file, w, h, bake, opaque && tint.a >= 1.f);
   if (!texture) return false;
   SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
   SDL_SetTextureAlphaMod(texture, Channel(tint.a));
@@ -155,9 +159,10 @@ bool Painter::DrawArt(std::string_view file, Rect canvas, Color bake, Color tint
 bool Painter::DrawArtTurned(std::string_view file, Rect canvas, Color bake, Color tint, float degrees, Vector2 pivot,
                             bool flipX) {
   if (std::fabs(degrees) < 0.5f) return DrawArt(file, canvas, bake, tint, flipX);
-  PixelRect size = box.ToOutput(canvas);
-  if (size.w <= 0 || size.h <= 0) return true;
-  SDL_Texture* texture = cache.Get(file, size.w, size.h, bake);
+  int w = static_cast<int>(std::lround(canvas.width * box.Scale()));
+  int h = static_cast<int>(std::lround(canvas.height * box.Scale()));
+  if (w <= 0 || h <= 0) return true;
+  SDL_Texture* texture = cache.Get(file, w, h, bake);
   if (!texture) return false;
   float radians = degrees * 3.14159265f / 180.f;
   float c = std::cos(radians), s = std::sin(radians);
