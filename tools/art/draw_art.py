@@ -310,11 +310,11 @@ for n, d in DOGS.items():
 # ---------------------------------------------------------------- backdrops: one opaque tile each
 WORLDS = {
     1: ("#9fd4f5", "#e6f4ff", "#7fbf6a", "#5a9a4a", "#6fb04e", "#4f8a3a", "meadow"),
-    2: ("#f7c48a", "#fde8c8", "#d9a060", "#b8804a", "#d9a55a", "#b07a3a", "desert"),
-    3: ("#a8dcc0", "#e4f6ea", "#3f7f55", "#2f6a45", "#4a7f45", "#36603a", "forest"),
-    4: ("#b8a8e8", "#ece4ff", "#8a7ab0", "#6a5a90", "#7a6a90", "#5a4a70", "crystal"),
-    5: ("#cfe6f5", "#f8fcff", "#e8f0f8", "#c0d4e6", "#eef4fa", "#c8d8e8", "snow"),
-    6: ("#5a4a70", "#8a6a8a", "#3a3040", "#2a2230", "#4a3a3a", "#2e2424", "volcano"),
+    2: ("#a9c4d6", "#e8f0f4", "#4f7fa8", "#3a6a94", "#b8a07a", "#8a7656", "harbor"),
+    3: ("#f2c89a", "#fbe8d0", "#9a8270", "#7a6452", "#a08a68", "#7a664c", "scrapyard"),
+    4: ("#cfe6f5", "#f8fcff", "#e8f0f8", "#c0d4e6", "#eef4fa", "#c8d8e8", "snow"),
+    5: ("#f7c48a", "#fde8c8", "#d9a060", "#b8804a", "#e0b070", "#b88a4a", "desert"),
+    6: ("#5a4a70", "#8a6a8a", "#4a4058", "#2e2836", "#5a4e4a", "#3a302c", "citadel"),
 }
 
 
@@ -329,6 +329,29 @@ def far_shapes(kind, far, near):
                 f'<path d="M100 900 L420 560 L740 900 Z M900 900 L1150 640 L1400 900 Z" fill="{far}"/>'
                 f'<path d="M0 980 Q400 860 800 960 Q1300 860 1920 970 L1920 1200 L0 1200 Z" fill="{near}"/>'
                 + "".join(f'<path d="M{x} 980 l0 -110 m0 40 l-30 0 l0 -30 m30 50 l30 0 l0 -40" stroke="#4f8a3a" stroke-width="18" stroke-linecap="round" fill="none"/>' for x in (300, 1250, 1750)))
+    if kind == "harbor":
+        boats = "".join(f'<path d="M{x} 860 l160 0 l-30 50 l-100 0 Z" fill="#8a5a34" stroke="{INK}" stroke-width="5"/>'
+                        f'<path d="M{x + 80} 860 l0 -150 l70 130 Z" fill="#f4efe6" stroke="{INK}" stroke-width="5"/>' for x in (300, 1300))
+        return (f'<rect x="0" y="860" width="1920" height="340" fill="{far}"/>'
+                + "".join(f'<path d="M{x} 900 q40 -20 80 0" fill="none" stroke="#fff" stroke-opacity="0.5" stroke-width="6"/>' for x in range(40, 1920, 220))
+                + boats + f'<rect x="900" y="640" width="90" height="230" fill="#e8e0d0" stroke="{INK}" stroke-width="5"/>'
+                f'<rect x="880" y="600" width="130" height="50" fill="#e5455a" stroke="{INK}" stroke-width="5"/>'
+                f'<circle cx="945" cy="580" r="26" fill="#fff6b0"/>'
+                + "".join(f'<ellipse cx="{x}" cy="{y}" rx="360" ry="40" fill="#fff" fill-opacity="0.35"/>' for x, y in [(400, 780), (1500, 820)]))
+    if kind == "scrapyard":
+        return (f'<path d="M0 960 Q200 700 420 900 Q600 640 880 920 Q1100 700 1360 910 Q1600 680 1920 930 L1920 1200 L0 1200 Z" fill="{far}"/>'
+                + "".join(f'<circle cx="{x}" cy="{y}" r="46" fill="none" stroke="#3a3440" stroke-width="22"/>' for x, y in [(260, 860), (330, 900), (1180, 880)])
+                + "".join(f'<rect x="{x}" y="{y}" width="{w}" height="{h}" fill="{c}" stroke="{INK}" stroke-width="5" transform="rotate({r} {x} {y})"/>'
+                          for x, y, w, h, c, r in [(600, 820, 160, 90, "#b0503a", -8), (1500, 830, 140, 80, "#5a88c9", 10),
+                                                   (760, 860, 90, 60, "#8a8a94", 12), (1650, 880, 100, 70, "#d9b04a", -6)])
+                + f'<path d="M0 1010 Q500 940 1000 1000 Q1500 940 1920 1010 L1920 1200 L0 1200 Z" fill="{near}"/>')
+    if kind == "citadel":
+        merlons = "".join(f'<rect x="{x}" y="600" width="60" height="60" fill="{far}"/>' for x in range(300, 1640, 110))
+        return (f'<circle cx="1500" cy="240" r="90" fill="#f4e8c0"/><rect x="300" y="640" width="1320" height="360" fill="{far}"/>' + merlons
+                + f'<rect x="860" y="460" width="200" height="540" fill="{far}"/><path d="M840 470 L960 340 L1080 470 Z" fill="#b0303f"/>'
+                f'<path d="M960 340 L960 280 L1010 300 L960 320" fill="#ffd84d"/><rect x="920" y="860" width="80" height="140" rx="40" fill="#1f1a26"/>'
+                + "".join(f'<rect x="{x}" y="720" width="30" height="50" rx="15" fill="#ffcf4d" fill-opacity="0.8"/>' for x in (480, 700, 1200, 1420))
+                + f'<path d="M0 1010 Q500 950 1000 1000 Q1500 950 1920 1010 L1920 1200 L0 1200 Z" fill="{near}"/>')
     if kind == "forest":
         trees = "".join(f'<path d="M{x} {y} l70 {h} l-140 0 Z" fill="{c}"/><rect x="{x-10}" y="{y+h}" width="20" height="60" fill="#5a3a22"/>'
                         for x, y, h, c in [(120, 560, 360, far), (380, 600, 330, near), (650, 540, 380, far), (900, 620, 310, near),
@@ -353,7 +376,8 @@ for n, (sky_top, sky_low, far, near, ground, ground_dark, kind) in WORLDS.items(
     sky = svg(1920, 1200, f'<defs><linearGradient id="s" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{sky_top}"/>'
               f'<stop offset="1" stop-color="{sky_low}"/></linearGradient></defs><rect width="1920" height="1200" fill="url(#s)"/>'
               + "".join(f'<ellipse cx="{x}" cy="{y}" rx="{r*2}" ry="{r}" fill="#fff" fill-opacity="0.7"/>' for x, y, r in [(260, 180, 40), (980, 120, 50), (1560, 200, 36)])
-              + far_shapes(kind, far, near))
+              # the ground covers the sky's lowest third: the far shapes stand above it
+              + f'<g transform="translate(0 -170)">{far_shapes(kind, far, near)}</g>')
     ground_svg = svg(1920, 450, f'<rect width="1920" height="450" fill="{ground}"/><rect width="1920" height="26" fill="{ground_dark}"/>'
                      + "".join(f'<ellipse cx="{x}" cy="{y}" rx="{r}" ry="{r*0.4}" fill="{ground_dark}" fill-opacity="0.5"/>'
                                for x, y, r in [(160, 120, 60), (620, 260, 90), (1040, 150, 50), (1480, 320, 80), (1800, 200, 40)]))

@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 
 constexpr float kFigureHeight = 150.f;  // figure units from the feet to the top of the box
+constexpr float kFigureWidth = 100.f;   // and across it
 
 Color TintOf(const FigurePart& part, const ArtLook& look, std::string_view skin) {
   if (part.tint.empty()) return Color::White();
@@ -47,7 +48,10 @@ bool FigureDrawer::Draw(const SkeletonBehaviour& skeleton, Rect box, bool facing
     rig->Evaluate(rest, animation, time, bones);
   }
   if (opacity <= 0.01f) return true;
-  float unit = box.height / kFigureHeight * art->look.scale;
+  // Units across and up follow the box: a unit's box keeps the figure's shape, a flattened one
+  // (the ring at a hero's feet) flattens it.
+  float unitX = box.width / kFigureWidth * art->look.scale;
+  float unitY = box.height / kFigureHeight * art->look.scale;
   float centre = box.x + box.width * 0.5f;
   float feet = box.y;
   const std::string& skin = skeleton.Skin();
@@ -60,10 +64,10 @@ bool FigureDrawer::Draw(const SkeletonBehaviour& skeleton, Rect box, bool facing
       file = it->second;
     }
     const BoneState& bone = bones[static_cast<std::size_t>(part.bone)];
-    float s = bone.scale * unit;
-    Vector2 pivot{facingLeft ? centre - bone.point.x * unit : centre + bone.point.x * unit, feet + bone.point.y * unit};
-    Rect canvas{facingLeft ? pivot.x - (part.box.x + part.box.width) * s : pivot.x + part.box.x * s,
-                pivot.y + part.box.y * s, part.box.width * s, part.box.height * s};
+    float sx = bone.scale * unitX, sy = bone.scale * unitY;
+    Vector2 pivot{facingLeft ? centre - bone.point.x * unitX : centre + bone.point.x * unitX, feet + bone.point.y * unitY};
+    Rect canvas{facingLeft ? pivot.x - (part.box.x + part.box.width) * sx : pivot.x + part.box.x * sx,
+                pivot.y + part.box.y * sy, part.box.width * sx, part.box.height * sy};
     painter.DrawArtTurned(file, canvas, TintOf(part, art->look, skin), fade, facingLeft ? -bone.turn : bone.turn,
                           pivot, facingLeft);
   }
