@@ -4,6 +4,7 @@ namespace economy_content {
 
 void RegisterTemplates() {
   RegisterRewardTemplates();
+  RegisterKitchenTemplates();
 }
 
 }  // namespace economy_content
