@@ -5,6 +5,7 @@ namespace economy_content {
 void RegisterTemplates() {
   RegisterRewardTemplates();
   RegisterKitchenTemplates();
+  RegisterDialTemplates();
 }
 
 }  // namespace economy_content

@@ -47,10 +47,11 @@ class PanelDial : public engine::Behaviour {
   engine::Ref<engine::GameObject> TempPanelReward;  // the last result popup made
   DialRate rate = kDialRate;
 
-  PanelDial();
   void Start() override;
   void OnEnable() override;
-  void OnDestroy() override;
+  // Shows every popup still hidden, with its sound: the dial is going (destroyed, or switched off,
+  // which ends its sequences too), and those draws are paid and granted already.
+  void OnDisable() override;
 
   void ButtonOpen100();
   void OpenWithFlower();
@@ -67,9 +68,12 @@ class PanelDial : public engine::Behaviour {
   engine::GameObject* SpawnByResource(const std::string& path, engine::Transform* parent);
 
  private:
-  // A paid single draw (not the lesson's) and a paid ten-draw: the price is taken already.
+  // The result of a paid single draw (not the lesson's) or ten-draw, created, filled and granted
+  // hidden; the price is taken already, in the same write scope.
   void SettleOne();
   void SettleTen();
+  // Creates the popup at `path` hidden, so its GetObject grants without showing or sounding.
+  engine::GameObject* SpawnHidden(const std::string& path);
   void StartEffect();
   engine::Coroutine DelayOpen100(engine::Ref<engine::GameObject> popup);
   engine::Coroutine DelayOpen100Tut();
