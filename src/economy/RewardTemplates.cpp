@@ -110,7 +110,9 @@ GameObject* BuildFragmentInDial(Transform* parent) {
   ui_widgets::Fill(border, kGoldColor);
   border->SetActive(false);
   cell->borderObject = border;
-  cell->heroImage = ImageAt("heroImage", r, 50.f, 30.f, {150.f, 150.f}, "");
+  // Centred, so a fragment icon scaled to 2 grows about the middle of the cell's picture area.
+  cell->heroImage = ui_widgets::Fill(ui_widgets::Box("heroImage", r, {0.5f, 0.6f}, {0.f, 0.f}, {150.f, 150.f}),
+                                     engine::Color::White());
   cell->nameHeroText = TextAt("nameHeroText", r, 5.f, 210.f, {kFragmentCell.x - 10.f, 70.f}, "", 30, kDarkColor);
   cell->nameHeroText->GetGameObject()->SetActive(false);
   cell->nameFragmentText =
