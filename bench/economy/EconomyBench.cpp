@@ -2,10 +2,10 @@
 // tick and its opening, the reward popup with three cells, and the ten-result popup (ten draws,
 // ten grants, ten cells) on the in-memory store and on a settings file inside one write scope.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "economy/PanelDial.h"
 #include "economy/PanelKitchen.h"

@@ -46,8 +46,8 @@ GameObject* BuildPanelDial(Transform* parent) {
   auto* dial = root->AddComponent<PanelDial>();
   dial->_PanelDial = dial;
   Transform* r = root->GetTransform();
-  GameObject* ground = TopLeft("bgDial", r, 0.f, kTopBarHeight,
-                               {engine::kCanvasWidth, engine::kCanvasHeight - kTopBarHeight});
+  GameObject* ground =
+      TopLeft("bgDial", r, 0.f, kTopBarHeight, {engine::kCanvasWidth, engine::kCanvasHeight - kTopBarHeight});
   ui_widgets::Fill(ground, kPanelColor);
   Transform* g = ground->GetTransform();
 
@@ -59,18 +59,19 @@ GameObject* BuildPanelDial(Transform* parent) {
 
   constexpr float kRowOne = 300.f;
   constexpr float kRowTwo = 460.f;
-  Button* one = ButtonAt("ButtonOpen100", g, 60.f, kRowOne, kDrawButton, "Economy/dial_btn_one_diamond", kDiamondColor, 36);
+  Button* one =
+      ButtonAt("ButtonOpen100", g, 60.f, kRowOne, kDrawButton, "Economy/dial_btn_one_diamond", kDiamondColor, 36);
   OnClick(one, dial, &PanelDial::ButtonOpen100);
   dial->buttonOpenTut = one->GetGameObject();
-  OnClick(ButtonAt("OpenWithFlower", g, 60.f, kRowTwo, kDrawButton, "Economy/dial_btn_one_cookie", kGoldColor, 36), dial,
-          &PanelDial::OpenWithFlower);
+  OnClick(ButtonAt("OpenWithFlower", g, 60.f, kRowTwo, kDrawButton, "Economy/dial_btn_one_cookie", kGoldColor, 36),
+          dial, &PanelDial::OpenWithFlower);
   OnClick(ButtonAt("ButtonOpen900", g, 1340.f, kRowOne, kDrawButton, "Economy/dial_btn_ten_diamond", kDiamondColor, 36),
           dial, &PanelDial::ButtonOpen900);
   OnClick(ButtonAt("OpenWithFlour", g, 1340.f, kRowTwo, kDrawButton, "Economy/dial_btn_ten_cookie", kGoldColor, 36),
           dial, &PanelDial::OpenWithFlour);
   TextAt("Odds", g, 60.f, 620.f, {520.f, 120.f}, "Economy/dial_odds", 30, kDarkColor, TextAlignment::UpperLeft);
-  OnClick(ButtonAt("ButtonOpenPanelKitchen", g, 1340.f, 720.f, {250.f, 110.f}, "Economy/dial_btn_kitchen", kConfirmColor,
-                   36),
+  OnClick(ButtonAt("ButtonOpenPanelKitchen", g, 1340.f, 720.f, {250.f, 110.f}, "Economy/dial_btn_kitchen",
+                   kConfirmColor, 36),
           dial, &PanelDial::ButtonOpenPanelKitchen);
   OnClick(ButtonAt("ButtonClose", g, 1610.f, 720.f, {250.f, 110.f}, "Economy/btn_close", kCloseColor, 36), dial,
           &PanelDial::ButtonClose);

@@ -49,7 +49,10 @@ const std::array<StoveControls, 3> kControls = {{
 void BuildStove(Transform* parent, int k, PanelKitchen& kitchen) {
   const auto i = static_cast<std::size_t>(k);
   const std::string n = std::to_string(k + 1);
-  GameObject* stove = TopLeft("Stove" + n, parent, (engine::kCanvasWidth - 3.f * kStove.x - 2.f * kStoveGap) / 2.f + (kStove.x + kStoveGap) * static_cast<float>(k), 20.f, kStove);
+  GameObject* stove = TopLeft(
+      "Stove" + n, parent,
+      (engine::kCanvasWidth - 3.f * kStove.x - 2.f * kStoveGap) / 2.f + (kStove.x + kStoveGap) * static_cast<float>(k),
+      20.f, kStove);
   ui_widgets::Fill(stove, kStoveColor);
   Transform* s = stove->GetTransform();
   TextAt("StoveTitle" + n, s, 0.f, 10.f, {kStove.x, 60.f}, "Economy/kitchen_stove_" + n, 40, kDarkColor);
@@ -105,7 +108,8 @@ GameObject* BuildPanelKitchen(Transform* parent) {
   root->AddComponent<engine::BlockingPanel>();
   auto* kitchen = root->AddComponent<PanelKitchen>();
   Transform* r = root->GetTransform();
-  GameObject* ground = TopLeft("bgScreen", r, 0.f, kTopBarHeight, {engine::kCanvasWidth, engine::kCanvasHeight - kTopBarHeight});
+  GameObject* ground =
+      TopLeft("bgScreen", r, 0.f, kTopBarHeight, {engine::kCanvasWidth, engine::kCanvasHeight - kTopBarHeight});
   ui_widgets::Fill(ground, kPanelColor);
   GameObject* stoves = TopLeft("bgKitchen", r, 0.f, kTopBarHeight + 10.f, {engine::kCanvasWidth, kStove.y + 40.f});
   kitchen->bgKitchen = stoves->GetTransform();

@@ -26,13 +26,13 @@ class Transform;
 class PanelDial : public engine::Behaviour {
  public:
   static constexpr const char* kPath = "Bot/PanelDial";
-  static constexpr int kPriceOne = 100;         // diamonds
-  static constexpr int kPriceTen = 900;         // diamonds
-  static constexpr int kFlowerItem = 7;         // a single draw's cookies
+  static constexpr int kPriceOne = 100;  // diamonds
+  static constexpr int kPriceTen = 900;  // diamonds
+  static constexpr int kFlowerItem = 7;  // a single draw's cookies
   static constexpr int kFlowerPrice = 10;
-  static constexpr int kFlourItem = 6;          // ten draws' cookies
+  static constexpr int kFlourItem = 6;  // ten draws' cookies
   static constexpr int kFlourPrice = 100;
-  static constexpr float kDrawSeconds = 2.8f;   // the figure before the result shows
+  static constexpr float kDrawSeconds = 2.8f;  // the figure before the result shows
   static constexpr const char* kEffectAnimation = "animation";
   static constexpr const char* kFigureAnimation = "idle";
 

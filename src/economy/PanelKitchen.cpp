@@ -187,9 +187,8 @@ bool PanelKitchen::StoveIs(int idItem, KitchenTime::State wanted, const char* ac
   }
   const KitchenTime now = KitchenTime::At(store->kitchenSave, engine::Clock::Now());
   if (now.stove != stove || now.state != wanted) {
-    engine::Log::Debug(std::string("kitchen: ") + action + " on stove " + std::to_string(stove) +
-                       ", which is not " + (wanted == KitchenTime::State::Done ? "done" : "cooking") +
-                       "; nothing paid");
+    engine::Log::Debug(std::string("kitchen: ") + action + " on stove " + std::to_string(stove) + ", which is not " +
+                       (wanted == KitchenTime::State::Done ? "done" : "cooking") + "; nothing paid");
     return false;
   }
   return true;

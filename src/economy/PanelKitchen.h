@@ -23,7 +23,7 @@ class PanelKitchen : public engine::Behaviour {
  public:
   static constexpr const char* kPath = "Bot/PanelKitchen";
   static constexpr int kStoves = Kitchen_Save::kStoves;
-  static constexpr int kFirstCookie = 5;                       // stove N cooks item N + 4
+  static constexpr int kFirstCookie = 5;                                  // stove N cooks item N + 4
   static constexpr std::array<int, kStoves> kFinishPrice = {15, 25, 40};  // diamonds
   static constexpr int kMinCookies = 1;
   static constexpr int kMaxCookies = 9;
@@ -38,8 +38,8 @@ class PanelKitchen : public engine::Behaviour {
   std::array<engine::Ref<engine::GameObject>, kStoves> buttonReceiveObject;
   std::array<engine::Ref<engine::GameObject>, kStoves> buttonCookObject;
   std::array<engine::Ref<engine::GameObject>, kStoves> buttonReceiveByDiamondObject;
-  int idStove = 0;          // the stove that cooks, 1 to 3, or 0
-  std::int64_t time = 0;    // its start, as saved
+  int idStove = 0;        // the stove that cooks, 1 to 3, or 0
+  std::int64_t time = 0;  // its start, as saved
   std::array<std::array<int, 2>, kStoves> timeStove = {{{30, 0}, {60, 0}, {90, 0}}};  // minutes, seconds
   int minutes = 0;
   int second = 0;

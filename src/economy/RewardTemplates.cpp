@@ -40,8 +40,8 @@ constexpr float kFragmentGap = 16.f;
 
 // The popup's close control, "ButtonClose", centred at the bottom of `box`.
 Button* CloseButton(Transform* box, Vector2 boxSize, std::string_view key) {
-  return ButtonAt("ButtonClose", box, (boxSize.x - 340.f) / 2.f, boxSize.y - 130.f, {340.f, 100.f}, key,
-                  kConfirmColor, 40);
+  return ButtonAt("ButtonClose", box, (boxSize.x - 340.f) / 2.f, boxSize.y - 130.f, {340.f, 100.f}, key, kConfirmColor,
+                  40);
 }
 
 GameObject* BuildItemReward(Transform* parent) {
@@ -49,8 +49,8 @@ GameObject* BuildItemReward(Transform* parent) {
   ui_widgets::Fill(root, kCellColor);
   auto* cell = root->AddComponent<ItemReward>();
   cell->itemImage = ImageAt("itemImage", root->GetTransform(), 35.f, 20.f, {150.f, 150.f}, "");
-  cell->numberItemText = TextAt("numberItemText", root->GetTransform(), 0.f, 185.f, {kRewardCell.x, 60.f}, "", 40,
-                                kDarkColor);
+  cell->numberItemText =
+      TextAt("numberItemText", root->GetTransform(), 0.f, 185.f, {kRewardCell.x, 60.f}, "", 40, kDarkColor);
   return root;
 }
 

@@ -6,9 +6,9 @@
 #include "EconomyFixture.h"
 #include "battle/modes/TutManager.h"
 #include "economy/FragmentInDial.h"
-#include "engine/anim/SkeletonGraphic.h"
 #include "economy/PanelRewardDial100.h"
 #include "economy/PanelRewardDial900.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Random.h"
 #include "engine/l10n/Localization.h"
@@ -115,7 +115,8 @@ TEST_F(DialTest, TheOddsTableGivesEachHeroItsSliceAtTheExactFloats) {
   PanelDial dial;
   for (const auto& row : rows) EXPECT_EQ(dial.ReturnIDHero(row.rd), row.hero) << row.rd;
   for (std::size_t k = 0; k + 1 < kDialRate.size(); ++k) {
-    EXPECT_EQ(HeroForDraw(kDialRate, kDialRate[k]), static_cast<int>(k) + 1) << "the upper end belongs to hero " << k + 1;
+    EXPECT_EQ(HeroForDraw(kDialRate, kDialRate[k]), static_cast<int>(k) + 1)
+        << "the upper end belongs to hero " << k + 1;
     EXPECT_EQ(HeroForDraw(kDialRate, std::nextafter(kDialRate[k], 2.f)), static_cast<int>(k) + 2);
   }
   static_assert(kDialRate[0] == 0.016666668f && kDialRate[17] == 0.54f && kDialRate[29] == 1.f);

@@ -48,7 +48,9 @@ class EconomyTest : public MainHubTest {
     return SavedRecords::Read<Kitchen_Save>(SaveKeys::kKitchen).value_or(Kitchen_Save{});
   }
   static int Mission(int i) {
-    return SavedRecords::Read<Mission_Save>(SaveKeys::kMission).value_or(Mission_Save{}).mission[static_cast<std::size_t>(i)];
+    return SavedRecords::Read<Mission_Save>(SaveKeys::kMission)
+        .value_or(Mission_Save{})
+        .mission[static_cast<std::size_t>(i)];
   }
   static std::vector<HeroInfo> Heroes() {
     return SavedRecords::Read<HeroInfo_Save>(SaveKeys::kHeroInfo).value_or(HeroInfo_Save{}).heroInfo;

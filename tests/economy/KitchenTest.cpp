@@ -34,14 +34,14 @@ class KitchenTest : public EconomyTest {};
 TEST_F(KitchenTest, TheStovesFollowTheSavedStartAndTheClockAsTheHubsDotDoes) {
   struct Row {
     const char* name;
-    int stove;                  // written by the full save; 0 idle
-    double minutesAgo;          // its start
+    int stove;                           // written by the full save; 0 idle
+    double minutesAgo;                   // its start
     std::optional<Kitchen_Save> record;  // replaces the saved record when set
-    Display display;            // of `shownStove` once the kitchen is open
+    Display display;                     // of `shownStove` once the kitchen is open
     int shownStove;
     std::string label;
     bool dot;
-    const char* log;            // a line the kitchen and the hub write, or empty
+    const char* log;  // a line the kitchen and the hub write, or empty
   };
   const Row rows[] = {
       {"opened 30 s before the end", 2, 59.5, {}, Display::Cooking, 2, "00:30", false, ""},
@@ -278,7 +278,8 @@ TEST_F(KitchenTest, ACookSurvivesAReloadAndTheKitchenAndTheDotAgree) {
   const int before = Cookie(5);
   ASSERT_TRUE(Press("ButtonReceive1"));
   ASSERT_EQ(Live<PanelDialogReward>().size(), 1u);
-  EXPECT_EQ(CellTexts(*Live<PanelDialogReward>()[0]), (std::vector<std::string>{"x " + std::to_string(Cookie(5) - before)}));
+  EXPECT_EQ(CellTexts(*Live<PanelDialogReward>()[0]),
+            (std::vector<std::string>{"x " + std::to_string(Cookie(5) - before)}));
   ASSERT_TRUE(Press("ButtonClose"));
   ASSERT_TRUE(Press("ButtonBack"));
   EXPECT_FALSE(Shown(Main().redPointKitchen));

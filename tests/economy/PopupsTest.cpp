@@ -4,10 +4,10 @@
 #include "EconomyFixture.h"
 #include "battle/modes/TutManager.h"
 #include "economy/FragmentInDial.h"
-#include "engine/anim/SkeletonGraphic.h"
 #include "economy/HeroGrant.h"
 #include "economy/PanelRewardDial100.h"
 #include "economy/PanelRewardDial900.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -83,8 +83,7 @@ TEST_F(PopupsTest, TwoRewardsStackTwoPopupsThatCloseOneByOne) {
   PanelDialogReward& second = Reward({3}, {5});
   engine::Transform* parent = Main().mainParent.Get();
   EXPECT_LT(first.GetTransform()->GetSiblingIndex(), second.GetTransform()->GetSiblingIndex()) << "the later on top";
-  EXPECT_EQ(engine::UiInput::FindButton("ButtonClose")->GetTransform()->Parent()->Parent(),
-            second.GetTransform());
+  EXPECT_EQ(engine::UiInput::FindButton("ButtonClose")->GetTransform()->Parent()->Parent(), second.GetTransform());
   ASSERT_TRUE(Press("ButtonClose"));
   RunFrames(1);
   EXPECT_EQ(Live<PanelDialogReward>().size(), 1u);
