@@ -69,7 +69,7 @@ bool FigureDrawer::Draw(const SkeletonBehaviour& skeleton, Rect box, bool facing
     Rect canvas{facingLeft ? pivot.x - (part.box.x + part.box.width) * sx : pivot.x + part.box.x * sx,
                 pivot.y + part.box.y * sy, part.box.width * sx, part.box.height * sy};
     painter.DrawArtTurned(file, canvas, TintOf(part, art->look, skin), fade, facingLeft ? -bone.turn : bone.turn,
-                          pivot, facingLeft);
+                          pivot, facingLeft, bone.scale == 1.f);
   }
   return true;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Draws a skeleton as its figure: the rig's parts on its bones, posed by the animation playing on
 // track 0 at its current time, coloured by the look the art index gives the skeleton's data. A
-// figure is a handful of textured quads (parts at rest are plain copies; turned ones two
-// triangles), each part's texture rasterised once for its size and tint.
+// figure is a handful of plain texture copies: each part rasterised once for its size and tint,
+// and turned or mirrored once per step of its turn.
 #include <string_view>
 #include <vector>
 

@@ -142,47 +142,50 @@ bool Painter::DrawPicture(std::string_view name, Rect canvas, Color tint, Rect p
 bool Painter::DrawArt(std::string_view file, Rect canvas, Color bake, Color tint, bool flipX, bool opaque) {
   SDL_Rect target = ToSdl(box.ToOutput(canvas));
   if (target.w <= 0 || target.h <= 0) return true;
-  int w = opaque ? target.w : static_cast<int>(std::lround(canvas.width * box.Scale()));
-  int h = opaque ? target.h : static_cast<int>(std::lround(canvas.height * box.Scale()));
+  // The texture's size follows the box's size alone, so a scrolling layer keeps one texture; the
+  // copy is placed at the box's corner at that size, unscaled.
+  int w = static_cast<int>(std::lround(canvas.width * box.Scale()));
+  int h = static_cast<int>(std::lround(canvas.height * box.Scale()));
+  if (opaque) {
+    target.w = w;
+    target.h = h;
+  }
+  if (flipX) {
+    // A mirrored copy is a texture of its own: the software renderer mirrors through a slow path.
+    Vector2 centre{canvas.x + canvas.width * 0.5f, canvas.y + canvas.height * 0.5f};
+    return DrawArtTurned(file, canvas, bake, tint, 0.f, centre, true);
+  }
   SDL_Texture* texture = cache.Get(file, w, h, bake, opaque && tint.a >= 1.f);
   if (!texture) return false;
   SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
   SDL_SetTextureAlphaMod(texture, Channel(tint.a));
-  if (flipX) {
-    SDL_RenderCopyEx(renderer, texture, nullptr, &target, 0.0, nullptr, SDL_FLIP_HORIZONTAL);
-  } else {
-    SDL_RenderCopy(renderer, texture, nullptr, &target);
-  }
+  SDL_RenderCopy(renderer, texture, nullptr, &target);
   return true;
 }
 
 bool Painter::DrawArtTurned(std::string_view file, Rect canvas, Color bake, Color tint, float degrees, Vector2 pivot,
-                            bool flipX) {
-  if (std::fabs(degrees) < 0.5f) return DrawArt(file, canvas, bake, tint, flipX);
-  int w = static_cast<int>(std::lround(canvas.width * box.Scale()));
-  int h = static_cast<int>(std::lround(canvas.height * box.Scale()));
+                            bool flipX, bool exactSize) {
+  float pixelW = canvas.width * box.Scale(), pixelH = canvas.height * box.Scale();
+  int w = static_cast<int>(std::lround(pixelW)), h = static_cast<int>(std::lround(pixelH));
   if (w <= 0 || h <= 0) return true;
-  SDL_Texture* texture = cache.Get(file, w, h, bake);
+  int outW = 0, outH = 0, stepW = 0, stepH = 0;
+  SDL_Texture* texture = cache.GetTurned(file, w, h, bake, degrees, flipX, exactSize, outW, outH, stepW, stepH);
   if (!texture) return false;
-  float radians = degrees * 3.14159265f / 180.f;
+  // The box's centre, turned about the pivot by the step the texture was made at.
+  float turn = std::round(degrees / PictureCache::kTurnStep) * PictureCache::kTurnStep;
+  float radians = turn * 3.14159265f / 180.f;
   float c = std::cos(radians), s = std::sin(radians);
-  auto turn = [&](Vector2 p) {
-    Vector2 d{p.x - pivot.x, p.y - pivot.y};
-    return box.CanvasToOutput({pivot.x + d.x * c - d.y * s, pivot.y + d.x * s + d.y * c});
-  };
-  // Canvas y is up; texture v runs down from the top edge.
-  Vector2 corners[4] = {turn({canvas.x, canvas.y + canvas.height}),
-                        turn({canvas.x + canvas.width, canvas.y + canvas.height}),
-                        turn({canvas.x + canvas.width, canvas.y}), turn({canvas.x, canvas.y})};
-  float u0 = flipX ? 1.f : 0.f, u1 = flipX ? 0.f : 1.f;
-  SDL_FPoint uv[4] = {{u0, 0.f}, {u1, 0.f}, {u1, 1.f}, {u0, 1.f}};
-  SDL_Color colour{Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
-  SDL_Vertex vertices[4];
-  for (int i = 0; i < 4; ++i) vertices[i] = SDL_Vertex{{corners[i].x, corners[i].y}, colour, uv[i]};
-  static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
-  SDL_RenderGeometry(renderer, texture, vertices, 4, kIndices, 6);
+  Vector2 centre{canvas.x + canvas.width * 0.5f - pivot.x, canvas.y + canvas.height * 0.5f - pivot.y};
+  Vector2 at = box.CanvasToOutput({pivot.x + centre.x * c - centre.y * s, pivot.y + centre.x * s + centre.y * c});
+  // The texture's pixels are the stepped size's: scaled back to the box's.
+  float scaleX = exactSize ? 1.f : pixelW / static_cast<float>(stepW);
+  float scaleY = exactSize ? 1.f : pixelH / static_cast<float>(stepH);
+  float drawW = static_cast<float>(outW) * scaleX, drawH = static_cast<float>(outH) * scaleY;
+  SDL_Rect target{static_cast<int>(std::lround(at.x - drawW * 0.5f)), static_cast<int>(std::lround(at.y - drawH * 0.5f)),
+                  static_cast<int>(std::lround(drawW)), static_cast<int>(std::lround(drawH))};
+  SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+  SDL_SetTextureAlphaMod(texture, Channel(tint.a));
+  SDL_RenderCopy(renderer, texture, nullptr, &target);
   return true;
 }
 

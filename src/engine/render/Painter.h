@@ -58,10 +58,13 @@ class Painter {
   // An art file (below art/) over `canvas`, rasterised at that size with `bake` in its colours and
   // `tint` applied as it is drawn. False when the file cannot be had.
   bool DrawArt(std::string_view file, Rect canvas, Color bake, Color tint, bool flipX = false, bool opaque = false);
-  // An art file as a quad turned by `degrees` (counter-clockwise on the canvas) around the canvas
-  // point `pivot`; `canvas` is the unturned box. Drawn as two textured triangles.
+  // An art file turned by `degrees` (counter-clockwise on the canvas, in steps of
+  // PictureCache::kTurnStep) around the canvas point `pivot`; `canvas` is the unturned box. Drawn
+  // as one plain copy of a texture turned once and cached.
+  // `exactSize`: the box keeps its size from frame to frame (a part at rest scale), so its texture is
+  // made at that size and copied unscaled.
   bool DrawArtTurned(std::string_view file, Rect canvas, Color bake, Color tint, float degrees, Vector2 pivot,
-                     bool flipX = false);
+                     bool flipX = false, bool exactSize = false);
   PictureCache& Pictures() { return cache; }
   // Returns where the text ends: the canvas point right of its last line, at the line's middle.
   Vector2 DrawText(std::string_view text, Rect box, const TextStyle& style);

@@ -192,16 +192,18 @@ void SceneRenderer::DrawSprite(const SpriteRenderer& sprite) {
   Rect box = WorldRectToCanvas({p.x - w * 0.5f, p.y - h * 0.5f, w, h});
   bool flip = sprite.flipX != (s.x < 0.f);
   const ArtPicture* art = PictureStore::Has(sprite.sprite) ? nullptr : ArtIndex::Lookup(sprite.sprite);
-  if (art && art->tile > 0.f && !debugDraw) {
+  bool drawn = false;
+  if (art && art->tile > 0.f) {
     // A wide layer (a world's sky or ground) as copies of one tile; only those on screen are drawn.
     float tileWidth = art->tile * view.unitsPerWorld;
     float first = std::max(box.x, box.x + std::floor(-box.x / tileWidth) * tileWidth);
     for (float x = first; x < std::min(box.x + box.width, 1920.f); x += tileWidth) {
-      painter.DrawArt(art->file, {x, box.y, tileWidth, box.height}, art->tint, sprite.color, false, art->opaque);
+      drawn |= painter.DrawArt(art->file, {x, box.y, tileWidth, box.height}, art->tint, sprite.color, false,
+                               art->opaque);
     }
-    return;
+  } else {
+    drawn = painter.DrawPicture(sprite.sprite, box, sprite.color, {0.f, 0.f, 1.f, 1.f}, flip);
   }
-  bool drawn = painter.DrawPicture(sprite.sprite, box, sprite.color, {0.f, 0.f, 1.f, 1.f}, flip);
   if (drawn && !debugDraw) return;
   Color color =
       sprite.sprite.empty() ? sprite.color : SpriteLook::Multiply(SpriteLook::ColorOf(sprite.sprite), sprite.color);
