@@ -560,6 +560,11 @@ add("Icon/cookies", "icons/cookie.svg")
 add("SelectMap/ground_open", "frames/panel.svg", tint="#fff4d8")
 add("SelectMap/ground_locked", "frames/panel.svg", tint="#a0a0a8")
 add("Tut/fallen_cat", "figures/talking_cat.svg")
+# the summon dial's reward popups, by hero group
+for group, colour in GROUP_RING.items():
+    add(f"Dial/type_bg_{group}", "frames/panel.svg", tint=colour)
+    add(f"Dial/type_hero_{group}", "effects/badge.svg", tint=colour)
+    add(f"Dial/type_effect_{group}", "icons/sparkles.svg")
 # names and descriptions the tables give as pictures: the screens show their localised text, so
 # the picture is only the ribbon behind it
 for family in ("HeroName/name_{N}", "HeroName/name_big_{N}", "HeroDescription/description_{N}", "SkillName/skill_name_{N}",

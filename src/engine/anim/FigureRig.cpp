@@ -63,6 +63,7 @@ std::shared_ptr<const FigureRig> FigureRig::FromText(std::string_view rigName, s
   }
   auto rig = std::make_shared<FigureRig>();
   rig->name = std::string(rigName);
+  rig->stretch = root.contains("stretch") && root["stretch"].is_boolean() && root["stretch"].get<bool>();
   std::map<std::string, int, std::less<>> boneIndex;
   for (const Json& b : root["bones"]) {
     if (!b.is_object() || !b.contains("name") || !b["name"].is_string()) {

@@ -70,6 +70,9 @@ class FigureRig {
   const std::string& Name() const { return name; }
   const std::vector<FigureBone>& Bones() const { return bones; }
   const std::vector<FigurePart>& Parts() const { return parts; }
+  // A figure that fills its box across and up on their own scales ("stretch": true, the flat ring at
+  // a hero's feet); others keep their shape, fitted to the box's height or width.
+  bool Stretch() const { return stretch; }
   // The pose for an animation of the skeleton: "<style>:<animation>", else "<animation>", else
   // the pattern with {N} ("hero{N}_skill_1" matches "hero7_skill_1"), else "*" (the rig's default).
   const FigurePose* PoseFor(std::string_view animation, std::string_view style) const;
@@ -86,6 +89,7 @@ class FigureRig {
   std::vector<FigureBone> bones;
   std::vector<FigurePart> parts;
   std::map<std::string, FigurePose, std::less<>> poses;
+  bool stretch = false;
 };
 
 }  // namespace engine

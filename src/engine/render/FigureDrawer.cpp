@@ -1,5 +1,6 @@
 #include "engine/render/FigureDrawer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/SkeletonBehaviour.h"
@@ -48,10 +49,11 @@ bool FigureDrawer::Draw(const SkeletonBehaviour& skeleton, Rect box, bool facing
     rig->Evaluate(rest, animation, time, bones);
   }
   if (opacity <= 0.01f) return true;
-  // Units across and up follow the box: a unit's box keeps the figure's shape, a flattened one
-  // (the ring at a hero's feet) flattens it.
+  // A unit's box has the figure's shape; a UI box of another shape fits the figure inside, and a
+  // stretching rig (the flattened ring at a hero's feet) takes the box's own scales.
   float unitX = box.width / kFigureWidth * art->look.scale;
   float unitY = box.height / kFigureHeight * art->look.scale;
+  if (!rig->Stretch()) unitX = unitY = std::min(unitX, unitY);
   float centre = box.x + box.width * 0.5f;
   float feet = box.y;
   const std::string& skin = skeleton.Skin();
