@@ -38,6 +38,12 @@ void Tint(SDL_Surface* surface, Color tint) {
   SDL_UnlockSurface(surface);
 }
 
+// SDL_image's SVG reader keeps a little memory when it fails on a file that is not SVG at all;
+// such a file is refused before it reaches it.
+bool LooksLikeSvg(const std::string& text) {
+  return text.find("<svg") != std::string::npos && text.find("</svg>") != std::string::npos;
+}
+
 }  // namespace
 
 PictureCache::PictureCache(SDL_Renderer* target) : renderer(target) {
@@ -83,7 +89,7 @@ SDL_Surface* PictureCache::Upright(std::string_view file, int width, int height,
       broken[path] = true;
     } else {
       ++rasterised;
-      SDL_RWops* stream = SDL_RWFromConstMem(text->data(), static_cast<int>(text->size()));
+      SDL_RWops* stream = LooksLikeSvg(*text) ? SDL_RWFromConstMem(text->data(), static_cast<int>(text->size())) : nullptr;
       SDL_Surface* raw = stream ? IMG_LoadSizedSVG_RW(stream, width, height) : nullptr;
       if (stream) SDL_RWclose(stream);
       if (raw && raw->w > 0 && raw->h > 0) {
@@ -233,7 +239,7 @@ SDL_Texture* PictureCache::Make(const std::string& file, int width, int height, 
     text->replace(at, 3, std::to_string(width));
   for (std::size_t at = text->find("{H}"); at != std::string::npos; at = text->find("{H}", at))
     text->replace(at, 3, std::to_string(height));
-  SDL_RWops* stream = SDL_RWFromConstMem(text->data(), static_cast<int>(text->size()));
+  SDL_RWops* stream = LooksLikeSvg(*text) ? SDL_RWFromConstMem(text->data(), static_cast<int>(text->size())) : nullptr;
   SDL_Surface* raw = stream ? IMG_LoadSizedSVG_RW(stream, width, height) : nullptr;
   if (stream) SDL_RWclose(stream);
   if (!raw || raw->w <= 0 || raw->h <= 0) {
