@@ -308,6 +308,20 @@ for n, d in DOGS.items():
     write(f"portraits/dog_{n}.svg", dog_portrait(*d))
 
 # ---------------------------------------------------------------- backdrops: one opaque tile each
+
+
+def mix(a, b, t):
+    ca = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
+    cb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#" + "".join(f"{round(x + (y - x) * t):02x}" for x, y in zip(ca, cb))
+
+
+def bands(top, low, w, h, count=6):
+    """A sky in flat bands from `top` to `low`: the flat look, and far cheaper to rasterise than a
+    gradient at full screen."""
+    step = h / count
+    return "".join(f'<rect y="{i * step:.0f}" width="{w}" height="{step + 1:.0f}" fill="{mix(top, low, i / (count - 1))}"/>'
+                   for i in range(count))
 WORLDS = {
     1: ("#9fd4f5", "#e6f4ff", "#7fbf6a", "#5a9a4a", "#6fb04e", "#4f8a3a", "meadow"),
     2: ("#a9c4d6", "#e8f0f4", "#4f7fa8", "#3a6a94", "#b8a07a", "#8a7656", "harbor"),
@@ -320,14 +334,14 @@ WORLDS = {
 
 def far_shapes(kind, far, near):
     if kind == "meadow":
-        return (f'<path d="M0 820 Q240 600 480 760 Q720 560 980 740 Q1240 600 1500 760 Q1700 640 1920 780 L1920 1200 L0 1200 Z" fill="{far}"/>'
-                f'<path d="M0 960 Q300 820 600 930 Q900 820 1200 940 Q1500 840 1920 950 L1920 1200 L0 1200 Z" fill="{near}"/>'
+        return (f'<path d="M0 820 Q240 600 480 760 Q720 560 980 740 Q1240 600 1500 760 Q1700 640 1920 820 L1920 1200 L0 1200 Z" fill="{far}"/>'
+                f'<path d="M0 960 Q300 820 600 930 Q900 820 1200 940 Q1500 840 1920 960 L1920 1200 L0 1200 Z" fill="{near}"/>'
                 + "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{near}"/><rect x="{x-8}" y="{y}" width="16" height="{r+40}" fill="#6a4a2a"/>'
                           for x, y, r in [(300, 860, 60), (1100, 870, 70), (1650, 850, 55)]))
     if kind == "desert":
         return (f'<circle cx="1500" cy="260" r="110" fill="#fff2b0"/>'
                 f'<path d="M100 900 L420 560 L740 900 Z M900 900 L1150 640 L1400 900 Z" fill="{far}"/>'
-                f'<path d="M0 980 Q400 860 800 960 Q1300 860 1920 970 L1920 1200 L0 1200 Z" fill="{near}"/>'
+                f'<path d="M0 980 Q400 860 800 960 Q1300 860 1920 980 L1920 1200 L0 1200 Z" fill="{near}"/>'
                 + "".join(f'<path d="M{x} 980 l0 -110 m0 40 l-30 0 l0 -30 m30 50 l30 0 l0 -40" stroke="#4f8a3a" stroke-width="18" stroke-linecap="round" fill="none"/>' for x in (300, 1250, 1750)))
     if kind == "harbor":
         boats = "".join(f'<path d="M{x} 860 l160 0 l-30 50 l-100 0 Z" fill="#8a5a34" stroke="{INK}" stroke-width="5"/>'
@@ -339,7 +353,7 @@ def far_shapes(kind, far, near):
                 f'<circle cx="945" cy="580" r="26" fill="#fff6b0"/>'
                 + "".join(f'<ellipse cx="{x}" cy="{y}" rx="360" ry="40" fill="#fff" fill-opacity="0.35"/>' for x, y in [(400, 780), (1500, 820)]))
     if kind == "scrapyard":
-        return (f'<path d="M0 960 Q200 700 420 900 Q600 640 880 920 Q1100 700 1360 910 Q1600 680 1920 930 L1920 1200 L0 1200 Z" fill="{far}"/>'
+        return (f'<path d="M0 960 Q200 700 420 900 Q600 640 880 920 Q1100 700 1360 910 Q1600 680 1920 960 L1920 1200 L0 1200 Z" fill="{far}"/>'
                 + "".join(f'<circle cx="{x}" cy="{y}" r="46" fill="none" stroke="#3a3440" stroke-width="22"/>' for x, y in [(260, 860), (330, 900), (1180, 880)])
                 + "".join(f'<rect x="{x}" y="{y}" width="{w}" height="{h}" fill="{c}" stroke="{INK}" stroke-width="5" transform="rotate({r} {x} {y})"/>'
                           for x, y, w, h, c, r in [(600, 820, 160, 90, "#b0503a", -8), (1500, 830, 140, 80, "#5a88c9", 10),
@@ -362,7 +376,7 @@ def far_shapes(kind, far, near):
                         for x, y, c in [(80, 600, far), (360, 700, near), (620, 560, far), (980, 680, near), (1300, 580, far), (1640, 660, near)])
                 + '<circle cx="400" cy="250" r="8" fill="#fff"/><circle cx="900" cy="180" r="6" fill="#fff"/><circle cx="1500" cy="300" r="7" fill="#fff"/>')
     if kind == "snow":
-        return (f'<path d="M0 900 L300 520 L520 760 L820 460 L1160 860 L1400 600 L1920 920 L1920 1200 L0 1200 Z" fill="{far}"/>'
+        return (f'<path d="M0 900 L300 520 L520 760 L820 460 L1160 860 L1400 600 L1920 900 L1920 1200 L0 1200 Z" fill="{far}"/>'
                 f'<path d="M300 520 L360 600 L300 590 L250 580 Z M820 460 L900 560 L820 550 L760 540 Z" fill="#fff"/>'
                 f'<path d="M0 1000 Q500 900 1000 990 Q1500 900 1920 1000 L1920 1200 L0 1200 Z" fill="{near}"/>'
                 + "".join(f'<circle cx="{x}" cy="{y}" r="5" fill="#fff"/>' for x, y in [(200, 200), (700, 300), (1200, 150), (1600, 260), (950, 420)]))
@@ -373,8 +387,7 @@ def far_shapes(kind, far, near):
 
 
 for n, (sky_top, sky_low, far, near, ground, ground_dark, kind) in WORLDS.items():
-    sky = svg(1920, 1200, f'<defs><linearGradient id="s" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{sky_top}"/>'
-              f'<stop offset="1" stop-color="{sky_low}"/></linearGradient></defs><rect width="1920" height="1200" fill="url(#s)"/>'
+    sky = svg(1920, 1200, bands(sky_top, sky_low, 1920, 1200)
               + "".join(f'<ellipse cx="{x}" cy="{y}" rx="{r*2}" ry="{r}" fill="#fff" fill-opacity="0.7"/>' for x, y, r in [(260, 180, 40), (980, 120, 50), (1560, 200, 36)])
               # the ground covers the sky's lowest third: the far shapes stand above it
               + f'<g transform="translate(0 -170)">{far_shapes(kind, far, near)}</g>')
@@ -391,8 +404,8 @@ write("backdrops/ground_arena.svg", svg(1920, 450, '<rect width="1920" height="4
 write("backdrops/sky_tutorial.svg", svg(1920, 1200, '<defs><linearGradient id="s" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#e08a6a"/><stop offset="1" stop-color="#ffd8a0"/></linearGradient></defs><rect width="1920" height="1200" fill="url(#s)"/><circle cx="1400" cy="760" r="140" fill="#ffb070"/>' + far_shapes("meadow", "#6a8a4a", "#4a6a3a")))
 write("backdrops/ground_tutorial.svg", svg(1920, 450, '<rect width="1920" height="450" fill="#5a8a3a"/><rect width="1920" height="24" fill="#3f6a2a"/>'))
 write("backdrops/arena_wall.svg", svg(60, 350, f'<rect x="3" y="3" width="54" height="344" rx="6" fill="#6a5a4e" {o()}/>' + "".join(f'<path d="M3 {y} L57 {y}" stroke="{INK}" stroke-width="2"/>' for y in range(40, 350, 40))))
-write("backdrops/hub.svg", svg(1920, 1080, '<defs><linearGradient id="s" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#bfe6ff"/><stop offset="1" stop-color="#f4fbff"/></linearGradient></defs>'
-      '<rect width="1920" height="1080" fill="url(#s)"/><path d="M0 700 Q480 560 960 680 Q1440 560 1920 700 L1920 1080 L0 1080 Z" fill="#a8d890"/>'
+write("backdrops/hub.svg", svg(1920, 1080, bands("#bfe6ff", "#f4fbff", 1920, 1080) +
+      '<path d="M0 700 Q480 560 960 680 Q1440 560 1920 700 L1920 1080 L0 1080 Z" fill="#a8d890"/>'
       '<path d="M0 820 Q520 740 960 800 Q1400 740 1920 820 L1920 1080 L0 1080 Z" fill="#8cc474"/>'
       '<rect x="760" y="420" width="400" height="300" fill="#f4d6a0" stroke="#2b2536" stroke-width="8"/><path d="M720 430 L960 260 L1200 430 Z" fill="#e5455a" stroke="#2b2536" stroke-width="8"/>'
       '<rect x="920" y="560" width="80" height="160" rx="30" fill="#8a5a34" stroke="#2b2536" stroke-width="6"/><circle cx="840" cy="520" r="34" fill="#9fe3ff" stroke="#2b2536" stroke-width="6"/><circle cx="1080" cy="520" r="34" fill="#9fe3ff" stroke="#2b2536" stroke-width="6"/>'))

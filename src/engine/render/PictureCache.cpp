@@ -14,6 +14,7 @@ namespace engine {
 namespace {
 
 constexpr int kMaxPixels = 4096;
+constexpr long kHalfSizeArea = 1000000;
 
 Uint32 Packed(Color c) {
   auto ch = [](float v) { return static_cast<Uint32>(std::lround(Mathf::Clamp01(v) * 255.f)); };
@@ -149,7 +150,23 @@ SDL_Texture* PictureCache::GetTurned(std::string_view file, int width, int heigh
     d = bucket == 0 ? 0 : static_cast<int>(std::ceil(std::sqrt(static_cast<float>(w * w + h * h))));
     int sizeW = d ? d : w, sizeH = d ? d : h;
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, sizeW, sizeH, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (out) {
+    if (out && bucket == 0) {
+      // Upright: the pixels as they are, or mirrored row by row.
+      SDL_LockSurface(upright);
+      SDL_LockSurface(out);
+      for (int y = 0; y < h; ++y) {
+        const auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(upright->pixels) + y * upright->pitch);
+        auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+        for (int x = 0; x < w; ++x) to[x] = from[flipX ? w - 1 - x : x];
+      }
+      SDL_UnlockSurface(out);
+      SDL_UnlockSurface(upright);
+      texture = SDL_CreateTextureFromSurface(renderer, out);
+      if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+      SDL_FreeSurface(out);
+      madeW = sizeW;
+      madeH = sizeH;
+    } else if (out) {
       SDL_LockSurface(upright);
       SDL_LockSurface(out);
       const auto* src = static_cast<const Uint8*>(upright->pixels);
@@ -239,8 +256,12 @@ SDL_Texture* PictureCache::Make(const std::string& file, int width, int height, 
     text->replace(at, 3, std::to_string(width));
   for (std::size_t at = text->find("{H}"); at != std::string::npos; at = text->find("{H}", at))
     text->replace(at, 3, std::to_string(height));
+  // A screen-sized opaque layer (a backdrop) is drawn at half size and smoothly doubled: its flat
+  // shapes lose nothing, and the level's or the hub's first frame rasterises a quarter of the pixels.
+  bool half = opaque && static_cast<long>(width) * height > kHalfSizeArea;
+  int rasterW = half ? (width + 1) / 2 : width, rasterH = half ? (height + 1) / 2 : height;
   SDL_RWops* stream = LooksLikeSvg(*text) ? SDL_RWFromConstMem(text->data(), static_cast<int>(text->size())) : nullptr;
-  SDL_Surface* raw = stream ? IMG_LoadSizedSVG_RW(stream, width, height) : nullptr;
+  SDL_Surface* raw = stream ? IMG_LoadSizedSVG_RW(stream, rasterW, rasterH) : nullptr;
   if (stream) SDL_RWclose(stream);
   if (!raw || raw->w <= 0 || raw->h <= 0) {
     if (raw) SDL_FreeSurface(raw);
@@ -251,6 +272,15 @@ SDL_Texture* PictureCache::Make(const std::string& file, int width, int height, 
   SDL_Surface* surface = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(raw);
   if (!surface) return nullptr;
+  if (half) {
+    SDL_Surface* full = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (full && SDL_SoftStretchLinear(surface, nullptr, full, nullptr) == 0) {
+      SDL_FreeSurface(surface);
+      surface = full;
+    } else if (full) {
+      SDL_FreeSurface(full);
+    }
+  }
   Tint(surface, tint);
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
   SDL_FreeSurface(surface);
