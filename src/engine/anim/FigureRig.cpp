@@ -126,6 +126,10 @@ std::shared_ptr<const FigureRig> FigureRig::FromText(std::string_view rigName, s
           key.alpha = std::clamp(Number(value, 1.f), 0.f, 1.f);
           continue;
         }
+        if (field == "flash") {
+          key.flash = std::clamp(Number(value, 0.f), 0.f, 1.f);
+          continue;
+        }
         auto it = boneIndex.find(field);
         if (it == boneIndex.end() || !value.is_array()) {
           Log::Error(what + " pose '" + poseName + "' moves an unknown bone '" + field + "'");
@@ -182,7 +186,7 @@ std::vector<float> FigureRig::KeyTimes(const FigurePose& pose, const AnimationDa
 }
 
 float FigureRig::Evaluate(const FigurePose& pose, const AnimationData* animation, float time,
-                          std::vector<BoneState>& out) const {
+                          std::vector<BoneState>& out, float* flash) const {
   out.resize(bones.size());
   float duration = animation ? animation->duration : 1.f;
   float share = std::clamp(time / duration, 0.f, 1.f);
@@ -252,6 +256,7 @@ float FigureRig::Evaluate(const FigurePose& pose, const AnimationData* animation
     state.turn = parent.turn + bone.turn + turn;
     state.scale = parent.scale * scale;
   }
+  if (flash) *flash = before->flash + (after->flash - before->flash) * mix;
   return before->alpha + (after->alpha - before->alpha) * mix;
 }
 

@@ -47,6 +47,7 @@ struct FigureKey {
   std::string event;  // non-empty: the key sits at this event of the animation
   std::vector<BoneChange> bones;  // by bone index
   float alpha = 1.f;
+  float flash = 0.f;  // 0..1: how strongly the figure shows the hit flash (a hurt recoil's first moments)
 };
 
 struct FigurePose {
@@ -79,8 +80,9 @@ class FigureRig {
   // Whether an animation has a pose of its own (not the default).
   bool HasPose(std::string_view animation, std::string_view style = {}) const;
   // Every bone's place at `time` seconds into `animation` (of `duration` seconds, its events as
-  // authored); returns the figure's opacity.
-  float Evaluate(const FigurePose& pose, const AnimationData* animation, float time, std::vector<BoneState>& out) const;
+  // authored); returns the figure's opacity, and its hit flash in `flash` when given.
+  float Evaluate(const FigurePose& pose, const AnimationData* animation, float time, std::vector<BoneState>& out,
+                 float* flash = nullptr) const;
   // The key times of a pose in seconds for that animation (tests check strikes land on events).
   static std::vector<float> KeyTimes(const FigurePose& pose, const AnimationData& animation);
 

@@ -41,8 +41,9 @@ bool FigureDrawer::Draw(const SkeletonBehaviour& skeleton, Rect box, bool facing
   const FigurePose* pose = rig->PoseFor(animation ? std::string_view(animation->name) : std::string_view("*"),
                                         art->look.style);
   float opacity = alpha;
+  float flash = 0.f;
   if (pose && !pose->keys.empty()) {
-    opacity *= rig->Evaluate(*pose, animation, time, bones);
+    opacity *= rig->Evaluate(*pose, animation, time, bones, &flash);
   } else {
     FigurePose rest;
     rest.keys.push_back(FigureKey{0.f, {}, std::vector<BoneChange>(rig->Bones().size()), 1.f});
@@ -57,7 +58,8 @@ bool FigureDrawer::Draw(const SkeletonBehaviour& skeleton, Rect box, bool facing
   float centre = box.x + box.width * 0.5f;
   float feet = box.y;
   const std::string& skin = skeleton.Skin();
-  Color fade{1.f, 1.f, 1.f, opacity};
+  // A hit shows as a red flash over the whole figure, fading with its recoil.
+  Color fade{1.f, 1.f - 0.55f * flash, 1.f - 0.6f * flash, opacity};
   for (const FigurePart& part : rig->Parts()) {
     std::string_view file = part.picture;
     if (!file.empty() && file.front() == '@') {

@@ -69,7 +69,7 @@ TEST_F(RenderTest, APoseMovesChildBonesWithTheirParentAndEasesBetweenKeys) {
   auto rig = FigureRig::FromText("test", R"({
     "bones": [{"name": "root"}, {"name": "arm", "parent": "root", "at": [10, 0]}],
     "parts": [],
-    "poses": {"swing": [{"at": 0}, {"at": "attack", "root": [0, 0, 90]}, {"at": 1}]}})");
+    "poses": {"swing": [{"at": 0}, {"at": "attack", "root": [0, 0, 90], "flash": 1}, {"at": 1}]}})");
   ASSERT_NE(rig, nullptr);
   engine::AnimationData animation{"swing", 2.f, {{"attack", 0.5f}}};
   const engine::FigurePose* pose = rig->PoseFor("swing", "");
@@ -79,8 +79,10 @@ TEST_F(RenderTest, APoseMovesChildBonesWithTheirParentAndEasesBetweenKeys) {
   EXPECT_NEAR(bones[0].turn, 90.f, 1e-3f);
   EXPECT_NEAR(bones[1].point.x, 0.f, 1e-3f) << "the arm turns with its parent";
   EXPECT_NEAR(bones[1].point.y, 10.f, 1e-3f);
-  rig->Evaluate(*pose, &animation, 0.25f, bones);  // half way to the event, eased
+  float flash = 0.f;
+  rig->Evaluate(*pose, &animation, 0.25f, bones, &flash);  // half way to the event, eased
   EXPECT_NEAR(bones[0].turn, 45.f, 1e-3f);
+  EXPECT_NEAR(flash, 0.5f, 1e-3f);
   rig->Evaluate(*pose, &animation, 2.f, bones);
   EXPECT_NEAR(bones[0].turn, 0.f, 1e-3f);
 
