@@ -85,6 +85,7 @@ void TutManager::CheckLoadTut() {
 void TutManager::LoadTut1() {
   DataManager* store = Store("the first battle's opening");
   if (!store) return;
+  engine::PlayerPrefs::Batch batch;  // the team and its skills together
   for (int id : kFirstBattleTeam) store->SetSkillLwHero(id, kSpecialSkillOfFirstBattle);
   for (int slot = 0; slot < 3; ++slot) store->SetSelectHero(slot, kFirstBattleTeam[slot]);
   store->LoadScene(kBattleScene);
@@ -102,6 +103,7 @@ void TutManager::ShowTut2() {
   if (countTut != 0) return;
   DataManager* store = Store("stage 1's opening");
   if (store) {
+    engine::PlayerPrefs::Batch batch;  // the lesson's roster, team and currencies: all or none
     store->CheckEnergy();
     const std::string name = store->heroInfoSave.nameUser;  // a copy: the reset clears the record first
     store->ResetHero(name);
@@ -121,6 +123,7 @@ void TutManager::ShowTut2() {
 void TutManager::ShowTut3() {
   if (countTut != 0) return;
   if (DataManager* store = Store("stage 2's opening")) {
+    engine::PlayerPrefs::Batch batch;  // the lesson's roster, team and currencies: all or none
     store->CheckEnergy();
     const std::string name = store->heroInfoSave.nameUser;  // a copy: the reset clears the record first
     store->ResetHero(name);
@@ -142,7 +145,10 @@ void TutManager::ShowTut3() {
 
 void TutManager::LoadTut4() {
   if (countTut != 0) return;
-  if (DataManager* store = Store("stage 3's opening")) store->ResetKitchen();
+  if (DataManager* store = Store("stage 3's opening")) {
+    engine::PlayerPrefs::Batch batch;
+    store->ResetKitchen();
+  }
   ShowDimming();
   RaiseAndPoint(buttonKitchenTut, "the kitchen button");
 }
