@@ -228,11 +228,11 @@ TEST_F(SettingsStoreScopeTest, AWinPaidDuringALockIsSavedWholeAfterIt) {
   auto slowest = std::chrono::steady_clock::duration::zero();
   const auto giveUp = std::chrono::steady_clock::now() + 10s;
   while (store.HasPendingWrites() && std::chrono::steady_clock::now() < giveUp) {
-    bool wasReleased = lock.released;
     auto start = std::chrono::steady_clock::now();
     store.RetryPending();
     slowest = std::max(slowest, std::chrono::steady_clock::now() - start);
-    if (!wasReleased) {
+    // Until everything went in, nothing did: the win and the later write wait together.
+    if (store.HasPendingWrites()) {
       EXPECT_EQ(FileRows(DbPath()), (Rows{{"Gold", "10"}}));
     }
     std::this_thread::sleep_for(16ms);
