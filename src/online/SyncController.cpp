@@ -170,6 +170,7 @@ bool SyncController::IsLoggedIn() {
 }
 
 void SyncController::GetDataFromServer(std::function<void(bool)> onComplete) {
+  Owner();  // made now if it is not there yet: its creation loads the identity the request sends
   const std::string askedId = userOnline->userID;
   platform::UrlForm query;
   query.Add("GetUserData", "1").Add("userID", askedId);
