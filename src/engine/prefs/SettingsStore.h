@@ -13,8 +13,8 @@
 //   the outermost scope ends, so a process killed at any instant leaves each scope in the file whole
 //   or not at all, and never a half-written value.
 // - Reads come from an in-memory copy loaded at open; they never touch the database.
-// - A write or scope that fails for a passing reason (the file locked by another process, a full
-//   disk, an I/O error) is kept pending: the in-memory copy holds it, and the pending scopes are
+// - A write or scope that fails for a passing reason (the file locked by another process for
+//   longer than the write's wait of a few milliseconds, a full disk, an I/O error) is kept pending: the in-memory copy holds it, and the pending scopes are
 //   written again, in order and each in its own transaction, at every frame's end (RetryPending,
 //   never waiting for the lock) and one last time at quit (FlushPending, waiting up to 2 s). A
 //   later change waits behind them, so the file never holds a later change without an earlier one.
