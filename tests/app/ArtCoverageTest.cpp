@@ -25,6 +25,7 @@
 #include "engine/render/SpriteLook.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+#include "online/PanelSyncData.h"
 #include "support/TestWorld.h"
 #include "support/save/FullSave.h"
 
@@ -134,6 +135,8 @@ TEST_F(ArtCoverageTest, EveryPictureTheHubBattlesAndTablesNameIsInTheIndexAndNoN
     Run(frontend, {"--seconds", "60"});
   }
   for (const std::string& path : TablePictures()) seen.sprites.insert(path);
+  // The cloud comparison panel's avatars (shown after a sign-in, which this run does not do).
+  for (int hero = 1; hero <= PanelSyncData::kAvatars; ++hero) seen.sprites.insert(PanelSyncData::AvatarPath(hero));
   ASSERT_GT(seen.sprites.size(), 50u);
   ASSERT_GT(seen.skeletons.size(), 5u);
 

@@ -474,6 +474,7 @@ def add(path, picture, **extra):
 
 
 add("HeroAvatar/avatar_{N}", "portraits/hero_{N}.svg", N=[1, 30])
+add("UI_yxw/gongyong/tx_h_{N}", "portraits/hero_{N}.svg", N=[1, 30])  # the cloud comparison's player avatars
 add("HeroCard/card_{N}", "portraits/hero_{N}.svg", N=[1, 30])
 add("HeroCard/card_big_{N}", "portraits/hero_{N}.svg", N=[1, 30])
 add("HeroFragment/fragment_{N}", "icons/fragment.svg", N=[1, 30])
