@@ -144,7 +144,11 @@ TEST_F(TutManagerTest, AStageOneRestartAppliesItsOpeningAgainAndThenPointsAtPlay
   EXPECT_EQ(Tut().countTut, 0);
   EXPECT_FALSE(DataManager::Instance->heroInfoSave.heroInfo[19].isUnlock);
   EXPECT_EQ(DataManager::Instance->GetDiamond(), 300);
-  EXPECT_EQ(engine::Log::CountContaining("Bot/PanelSetAvatar"), 2u) << "the avatar panel is asked for again";
+  int profiles = 0;
+  for (const auto& object : engine::Engine::Get().Objects()) {
+    profiles += !object->IsDestroyed() && object->Name() == "PanelSetAvatar";
+  }
+  EXPECT_EQ(profiles, 1) << "the avatar panel opens again, in the new hub";
 }
 
 TEST_F(TutManagerTest, OnlyTheLastRaisedObjectIsLoweredAndOneArrowPointsAtATime) {

@@ -1,0 +1,11 @@
+#include "economy/EconomyScreens.h"
+
+#include "engine/core/Resources.h"
+
+namespace economy_content {
+
+void RegisterScreenTemplates() {
+  engine::Resources::Register("Bot/PanelSetAvatar", BuildPanelSetAvatar);
+}
+
+}  // namespace economy_content
