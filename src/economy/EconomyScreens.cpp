@@ -6,6 +6,7 @@ namespace economy_content {
 
 void RegisterScreenTemplates() {
   engine::Resources::Register("Bot/PanelSetAvatar", BuildPanelSetAvatar);
+  engine::Resources::Register("Bot/PanelMission", BuildPanelMission);
 }
 
 }  // namespace economy_content

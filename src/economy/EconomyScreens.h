@@ -13,5 +13,6 @@ namespace economy_content {
 void RegisterScreenTemplates();
 
 engine::GameObject* BuildPanelSetAvatar(engine::Transform* parent);
+engine::GameObject* BuildPanelMission(engine::Transform* parent);
 
 }  // namespace economy_content
