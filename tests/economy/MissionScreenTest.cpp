@@ -1,12 +1,14 @@
 // The daily missions screen: which mission it opens on and how each state draws, the claim with
 // its rewards, the claim chain into mission 5, the refusals, and the go-to buttons.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EconomyFixture.h"
 #include "data/ItemBags_Save.h"
 #include "data/ItemCookies_Save.h"
 #include "data/Mission_Save.h"
+#include "economy/PanelDialogReward.h"
 #include "economy/PanelMission.h"
 #include "hub/ButtonBackControl.h"
 #include "hub/PanelHero.h"
@@ -31,6 +33,18 @@ class MissionScreenTest : public EconomyTest {
     EXPECT_NE(panel, nullptr);
     return *panel;
   }
+  // The claim button, then the reward popup's close, as a player would; false when either is missing.
+  bool Claim() {
+    if (!Press("ButtonReceive")) return false;
+    PanelDialogReward* popup = Live<PanelDialogReward>();
+    if (!popup) return false;
+    lastPopup = {popup->idItem, popup->numberItem};
+    if (!Press("ButtonClose")) return false;
+    RunFrames(1);
+    return Live<PanelDialogReward>() == nullptr;
+  }
+  std::pair<std::vector<int>, std::vector<int>> lastPopup;
+
   static std::string Description(int mission, int shown, int target) {
     return Translated("Main/mission_btn_des_" + std::to_string(mission + 1)) + " (" + std::to_string(shown) + " / " +
            std::to_string(target) + ")";
@@ -107,7 +121,8 @@ TEST_F(MissionScreenTest, TheFifthClaimMakesMissionFiveClaimableAndItsClaimCount
     panel.count = mission;
     panel.ShowUI();
     if (mission == 1) Store().RemoveItemBag(Store().itemBags.lstItem1.front().id, 0);  // room for gem 8
-    ASSERT_TRUE(Press("ButtonReceive"));
+    ASSERT_TRUE(Claim());
+    EXPECT_EQ(lastPopup.first, (std::vector<int>{2, panel.idItemReward[static_cast<std::size_t>(mission)][1]}));
     ExpectState(panel, State::Claimed);
     EXPECT_EQ(Saved<Mission_Save>(SaveKeys::kMission).mission[5], mission + 1);
   }
@@ -117,7 +132,8 @@ TEST_F(MissionScreenTest, TheFifthClaimMakesMissionFiveClaimableAndItsClaimCount
   EXPECT_EQ(panel.count, 5);
   EXPECT_TRUE(Shown(panel.redPoint));
   ExpectState(panel, State::Claimable);
-  ASSERT_TRUE(Press("ButtonReceive"));
+  ASSERT_TRUE(Claim());
+  EXPECT_EQ(lastPopup, (std::pair<std::vector<int>, std::vector<int>>{{2, 3}, {1000, 20}}));
   const auto saved = Saved<Mission_Save>(SaveKeys::kMission);
   EXPECT_EQ(saved.mission[5], 6) << "its own claim counts too";
   EXPECT_EQ(saved.isReceived, std::vector<bool>(6, true));
@@ -135,6 +151,9 @@ TEST_F(MissionScreenTest, ADoubleClaimPaysOnceAndAFullGemListRefusesMissionOne) 
   PanelMission& panel = Open();
   panel.ButtonReceive();
   panel.ButtonReceive();
+  EXPECT_EQ(LiveNamed("PanelDialogReward"), 1) << "one popup";
+  ASSERT_TRUE(Press("ButtonClose"));
+  RunFrames(1);
   EXPECT_EQ(Store().GetGold(), gold + 1000);
   EXPECT_EQ(Saved<Mission_Save>(SaveKeys::kMission).mission[5], 1);
 
@@ -148,9 +167,11 @@ TEST_F(MissionScreenTest, ADoubleClaimPaysOnceAndAFullGemListRefusesMissionOne) 
   EXPECT_FALSE(refused.isReceived[1]);
   EXPECT_EQ(refused.mission[5], 1);
   ExpectState(panel, State::Claimable);
+  EXPECT_EQ(Live<PanelDialogReward>(), nullptr) << "no popup for a refused claim";
 
   Store().RemoveItemBag(Store().itemBags.lstItem1.front().id, 0);
-  ASSERT_TRUE(Press("ButtonReceive"));
+  ASSERT_TRUE(Claim());
+  EXPECT_EQ(lastPopup, (std::pair<std::vector<int>, std::vector<int>>{{2, 8}, {1000, 1}}));
   EXPECT_EQ(Store().GetGold(), gold + 2000);
   EXPECT_EQ(Saved<ItemBags_Save>(SaveKeys::kItemBags).lstItem1.back().id, 8);
   EXPECT_TRUE(Saved<Mission_Save>(SaveKeys::kMission).isReceived[1]);
