@@ -7,6 +7,7 @@ namespace economy_content {
 void RegisterScreenTemplates() {
   engine::Resources::Register("Bot/PanelSetAvatar", BuildPanelSetAvatar);
   engine::Resources::Register("Bot/PanelMission", BuildPanelMission);
+  engine::Resources::Register("Bot/PanelSignReward", BuildPanelSignReward);
 }
 
 }  // namespace economy_content
