@@ -8,6 +8,7 @@ void RegisterScreenTemplates() {
   engine::Resources::Register("Bot/PanelSetAvatar", BuildPanelSetAvatar);
   engine::Resources::Register("Bot/PanelMission", BuildPanelMission);
   engine::Resources::Register("Bot/PanelSignReward", BuildPanelSignReward);
+  engine::Resources::Register("Bot/PanelChallenge", BuildPanelChallenge);
 }
 
 }  // namespace economy_content

@@ -15,5 +15,6 @@ void RegisterScreenTemplates();
 engine::GameObject* BuildPanelSetAvatar(engine::Transform* parent);
 engine::GameObject* BuildPanelMission(engine::Transform* parent);
 engine::GameObject* BuildPanelSignReward(engine::Transform* parent);
+engine::GameObject* BuildPanelChallenge(engine::Transform* parent);
 
 }  // namespace economy_content

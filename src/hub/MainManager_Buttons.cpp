@@ -9,9 +9,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Canvas.h"
 #include "hub/App.h"
 #include "hub/ButtonBackControl.h"
 #include "hub/GroupHero.h"
+#include "hub/HubLayout.h"
 #include "hub/MainManager.h"
 #include "hub/MapManager.h"
 #include "hub/PanelHero.h"
@@ -33,6 +35,11 @@ constexpr long long kCookSeconds[] = {1800, 3600, 5400};
 
 void MainManager::SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (engine::GameObject* o = object.Get()) o->SetActive(shown);
+}
+
+void MainManager::SetTeamPanelSorting(int order) {
+  engine::GameObject* panel = panelSelectHero.Get();
+  if (auto* canvas = panel ? panel->GetComponent<engine::Canvas>() : nullptr) canvas->SetSortingOrder(order);
 }
 
 SelectHeroManager* MainManager::TeamPanel() const {
@@ -85,6 +92,7 @@ void MainManager::ButtonOpenSelectMap() {
 
 void MainManager::ButtonOpenSelectHero() {
   if (TutorialAt(1) || TutorialAt(2)) LowerTutorial();
+  SetTeamPanelSorting(hub_layout::kPanelsSorting);
   SetShown(panelSelectHero, true);
   if (SelectHeroManager* team = TeamPanel()) {
     team->isSelectPVP = 0;
@@ -94,6 +102,7 @@ void MainManager::ButtonOpenSelectHero() {
 }
 
 void MainManager::ButtonOpenSelectHeroPvP() {
+  SetTeamPanelSorting(hub_layout::kPanelsSorting);
   SetShown(panelSelectHero, true);
   if (SelectHeroManager* team = TeamPanel()) {
     team->isSelectPVP = 1;
@@ -102,7 +111,9 @@ void MainManager::ButtonOpenSelectHeroPvP() {
 }
 
 void MainManager::ButtonOpenPanelSlectHeroInChallenge() {
-  // The list is not rebuilt: the challenge screen has just chosen the mode it keeps.
+  // The list is not rebuilt: the challenge screen has just chosen the mode it keeps. The challenge
+  // screen lies in the main slot's canvas, above the built-in panels: the team goes over it.
+  SetTeamPanelSorting(kTeamOverChallengeSorting);
   SetShown(panelSelectHero, true);
   if (SelectHeroManager* team = TeamPanel()) team->isSelectPVP = 0;
   ShowPanelTop();
@@ -294,6 +305,7 @@ void MainManager::ButtonCloseMerge() {
 
 void MainManager::ButtonBackSelectHeroToChallenge() {
   SetShown(panelSelectHero, false);
+  SetTeamPanelSorting(hub_layout::kPanelsSorting);
   HidePanelTop();
   ButtonBackControl::SetIDBackButton(0);
 }
