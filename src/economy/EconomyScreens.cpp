@@ -9,6 +9,7 @@ void RegisterScreenTemplates() {
   engine::Resources::Register("Bot/PanelMission", BuildPanelMission);
   engine::Resources::Register("Bot/PanelSignReward", BuildPanelSignReward);
   engine::Resources::Register("Bot/PanelChallenge", BuildPanelChallenge);
+  engine::Resources::Register("Bot/PanelFriendZone", BuildPanelFriendZone);
 }
 
 }  // namespace economy_content

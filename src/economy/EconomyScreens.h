@@ -16,5 +16,6 @@ engine::GameObject* BuildPanelSetAvatar(engine::Transform* parent);
 engine::GameObject* BuildPanelMission(engine::Transform* parent);
 engine::GameObject* BuildPanelSignReward(engine::Transform* parent);
 engine::GameObject* BuildPanelChallenge(engine::Transform* parent);
+engine::GameObject* BuildPanelFriendZone(engine::Transform* parent);
 
 }  // namespace economy_content
