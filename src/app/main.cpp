@@ -8,6 +8,7 @@
 #include "app/FrameLoop.h"
 #include "app/GameScenes.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Random.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +17,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cats: %s\n%s", options.error.c_str(), AppOptions::Usage().c_str());
     return 2;
   }
+  // Before anything draws: the hub's dial and gifts as much as a battle play the same every run.
+  if (options.seed) engine::Random::InitState(*options.seed);
   engine::PlayerPrefs::Open(options.prefs.empty() ? engine::PlayerPrefs::DefaultPath()
                                                   : std::filesystem::path(options.prefs));
   RegisterGameScenes();
