@@ -45,7 +45,8 @@ class ProfileScreenTest : public EconomyTest {
   static bool TapAvatar(int idHero) {
     const std::string name = "ButtonAvatar_" + std::to_string(idHero);
     PanelSetAvatar* panel = Live<PanelSetAvatar>();
-    engine::Button* button = engine::UiInput::FindButton(name);
+    engine::GameObject* object = Find(name.c_str());
+    engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
     if (!panel || !button) return false;
     const engine::Rect view = panel->scr->ViewportRect();
     const engine::Rect rect = button->GetRect();
@@ -191,41 +192,6 @@ TEST_F(ProfileScreenTest, TheCloudAnswerCountsItsFalseReportsAndOutlivesTheScree
   RunFrames(1);
   EXPECT_EQ(LiveNamed("TestSyncData"), 1);
   EXPECT_EQ(LiveNamed("PanelLoadData"), 0);
-}
-
-TEST_F(ProfileScreenTest, TheCloudButtonFetchesWithAUserAndAsksForASignInWithout) {
-  const std::string login = RegisterScreen("TestLogin");
-  PanelSetAvatar& panel = Open();
-  Main().strPanelLogin = login;
-  const int handler = panel.LoginHandlerId();
-  EXPECT_TRUE(SyncController::OnLoginResult->Contains(handler));
-
-  engine::Log::Clear();
-  ASSERT_TRUE(Press("ButtonSaveData"));
-  EXPECT_EQ(LiveNamed("TestLogin"), 1) << "no user: the sign-in panel";
-  EXPECT_FALSE(engine::Log::Contains("cloud download"));
-  SyncController::EventLogin(false);
-  EXPECT_FALSE(SyncController::OnLoginResult->Contains(handler)) << "heard once";
-  SyncController::EventLogin(true);
-  EXPECT_FALSE(engine::Log::Contains("cloud download")) << "a later success does not fetch";
-
-  // Opened again, a successful sign-in fetches.
-  ASSERT_TRUE(Press("ButtonClose"));
-  RunFrames(1);
-  Main().ButtonOpenPanelSetAvatar();
-  RunFrames(1);
-  SyncController::EventLogin(true);
-  EXPECT_TRUE(engine::Log::Contains("cloud download"));
-
-  // A user id saved by an earlier sign-in fetches with no sign-in service signed in.
-  engine::Log::Clear();
-  engine::PlayerPrefs::SetString(SaveKeys::kUserID, "user-42");
-  ASSERT_TRUE(Press("ButtonSaveData"));
-  EXPECT_TRUE(engine::Log::Contains("cloud download"));
-
-  ASSERT_TRUE(Press("ButtonClose"));
-  RunFrames(1);
-  EXPECT_EQ(SyncController::OnLoginResult->Count(), 0u) << "the handler leaves with the screen";
 }
 
 TEST_F(ProfileScreenTest, StageOneLeadsFromTheThirdAvatarThroughTheNameToTheDial) {

@@ -37,6 +37,16 @@ class Json {
 
   template <JsonRecord T>
   static std::optional<T> Read(std::string_view text) {
+    int dropped = 0;
+    return ReadCounting<T>(text, dropped);
+  }
+
+  // Read, also telling how many values were dropped for their kind or range (each kept its
+  // default), so that a reader of outside text can refuse a record that needed that. `dropped` is
+  // 0 when no record comes back.
+  template <JsonRecord T>
+  static std::optional<T> ReadCounting(std::string_view text, int& dropped) {
+    dropped = 0;
     if (text.empty()) return std::nullopt;
     const char* name = CatsJsonRecordName(JsonTag<T>{});
     JsonReader in(text);
@@ -53,6 +63,7 @@ class Json {
       return std::nullopt;
     }
     report.Finish();
+    dropped = report.WrongTypes();
     return record;
   }
 

@@ -28,6 +28,8 @@ class ReadReport {
   }
   // Logs what was met, if anything. Defined in Json.cpp.
   void Finish() const;
+  // Values dropped for their kind or range (each kept its default).
+  int WrongTypes() const { return wrongTypes; }
 
  private:
   const char* record;

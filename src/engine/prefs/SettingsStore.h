@@ -53,6 +53,10 @@ class SettingsStore {
 
   // The database file in use (perhaps read only); empty when the store lives in memory only.
   const std::filesystem::path& FilePath() const { return filePath; }
+  // Whether a set reaches the store's file: false for a file that could only be read and for the
+  // memory fallback after a file could not be used; a store made in memory on purpose (tests)
+  // counts as writable. Callers about to write something the player must not lose ask first.
+  bool WritesReachFile() const { return db != nullptr && !readOnly && (inMemoryByChoice || !filePath.empty()); }
 
  private:
   struct KeyHash {
@@ -97,6 +101,7 @@ class SettingsStore {
   sqlite3_stmt* removeAll = nullptr;
   bool readOnly = false;  // the file was read at open; changes stay in memory
   bool mended = false;    // a damaged file is replaced at most once per run
+  bool inMemoryByChoice = false;  // made by the default constructor, not a fallback
   // Keys already reported as holding a text that is not an integer (one line per key, not per read).
   mutable std::unordered_set<std::string, KeyHash, std::equal_to<>> reportedNotInteger;
 };
