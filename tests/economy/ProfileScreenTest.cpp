@@ -12,6 +12,7 @@
 #include "economy/ButtonAvatar.h"
 #include "economy/PanelSetAvatar.h"
 #include "engine/core/Log.h"
+#include "engine/render/RichText.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Material.h"
@@ -92,8 +93,8 @@ TEST_F(ProfileScreenTest, OkSavesTheNameAloneWithoutAnAvatarAndBothWithOne) {
     std::string cornerName;
   };
   const Case cases[] = {
-      {"no avatar", 0, "Mittens", 7, "Mittens"},
-      {"avatar 3", 3, "Mittens", 3, "Mittens"},
+      {"no avatar", 0, "Mittens", 7, engine::RichText::Literal("Mittens")},
+      {"avatar 3", 3, "<b>Mittens</b>", 3, engine::RichText::Literal("<b>Mittens</b>")},
       {"emptied field", 0, "", 7, "Your Name"},
   };
   for (const Case& c : cases) {
@@ -133,7 +134,7 @@ TEST_F(ProfileScreenTest, CloseRestoresTheSavedAvatarAndSavesNothing) {
   EXPECT_EQ(saved.idAvatar, 7);
   EXPECT_EQ(saved.nameUser, "Captain Whiskers");
   EXPECT_EQ(HubAvatar(), AvatarOf(7));
-  EXPECT_EQ(TextOf(Main().userNameText), "Captain Whiskers");
+  EXPECT_EQ(TextOf(Main().userNameText), engine::RichText::Literal("Captain Whiskers"));
 }
 
 TEST_F(ProfileScreenTest, TheFieldTakesTwentyCharactersAndARandomNameReplacesIt) {
