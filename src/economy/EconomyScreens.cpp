@@ -10,6 +10,7 @@ void RegisterScreenTemplates() {
   engine::Resources::Register("Bot/PanelSignReward", BuildPanelSignReward);
   engine::Resources::Register("Bot/PanelChallenge", BuildPanelChallenge);
   engine::Resources::Register("Bot/PanelFriendZone", BuildPanelFriendZone);
+  engine::Resources::Register("Bot/PanelSetting", BuildPanelSetting);
 }
 
 }  // namespace economy_content

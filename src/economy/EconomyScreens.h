@@ -17,5 +17,6 @@ engine::GameObject* BuildPanelMission(engine::Transform* parent);
 engine::GameObject* BuildPanelSignReward(engine::Transform* parent);
 engine::GameObject* BuildPanelChallenge(engine::Transform* parent);
 engine::GameObject* BuildPanelFriendZone(engine::Transform* parent);
+engine::GameObject* BuildPanelSetting(engine::Transform* parent);
 
 }  // namespace economy_content

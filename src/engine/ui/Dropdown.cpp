@@ -70,6 +70,7 @@ void Dropdown::Show() {
   expanded = true;
   holder->GetGameObject()->SetActive(true);
   const float width = holder->Size().x;
+  holder->SetSizeDelta({holder->SizeDelta().x, kEntryHeight * static_cast<float>(options.size())});
   Ref<Dropdown> self(this);
   for (std::size_t i = 0; i < options.size(); ++i) {
     GameObject* entry = ui_widgets::Box("Option_" + options[i], holder, {0.f, 1.f},

@@ -34,7 +34,8 @@ class Dropdown : public Button {
   void AddValueChangedListener(std::function<void(int)> listener);
 
   // Where the caption and the list go, set by the screen's builder; the list fills `list` from its
-  // top, one entry of kEntryHeight per option.
+  // top, one entry of kEntryHeight per option, and `list` (anchored at its top, with a fixed
+  // width) takes the entries' height.
   void SetCaption(Text* text);
   void SetList(RectTransform* list);
 

@@ -47,6 +47,8 @@ void Toggle::AddValueChangedListener(std::function<void(bool)> listener) {
   if (listener) valueListeners.push_back(std::move(listener));
 }
 
+ToggleGroup* Toggle::Group() const { return group.Get(); }
+
 void Toggle::SetGroup(ToggleGroup* value) {
   if (ToggleGroup* old = group.Get()) old->Leave(this);
   group = value;

@@ -24,7 +24,7 @@ class Toggle : public Button {
   void SetIsOnWithoutNotify(bool value);
   void AddValueChangedListener(std::function<void(bool)> listener);
 
-  ToggleGroup* Group() const { return group.Get(); }
+  ToggleGroup* Group() const;
   // Joins `value` (null leaves the group). Joining while on switches the group's others off.
   void SetGroup(ToggleGroup* value);
   // The object shown while on (the check mark); optional.

@@ -92,6 +92,7 @@ TEST_F(ToggleDropdownTest, ADropdownOpensItsListAndAPickedEntrySetsTheValueOnce)
   EXPECT_EQ(dropdown->Value(), 0);
   ASSERT_TRUE(TapNamed("Language"));
   EXPECT_TRUE(dropdown->IsExpanded());
+  EXPECT_EQ(Rt(list)->SizeDelta().y, 2 * Dropdown::kEntryHeight) << "the list takes its entries' height";
   RunFrames(1);
   ASSERT_TRUE(TapNamed("Option_VietNamese")) << "an entry is pressable by its option's name";
   EXPECT_EQ(dropdown->Value(), 1);
