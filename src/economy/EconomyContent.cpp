@@ -6,6 +6,8 @@ namespace economy_content {
 
 void RegisterTemplates() {
   RegisterRewardTemplates();
+  RegisterKitchenTemplates();
+  RegisterDialTemplates();
   RegisterScreenTemplates();
 }
 

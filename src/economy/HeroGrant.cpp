@@ -11,8 +11,8 @@ HeroGrant GrantHero(int idHero) {
   }
   const auto& roster = store->heroInfoSave.heroInfo;
   if (idHero < 1 || idHero > static_cast<int>(roster.size())) {
-    engine::Log::Error("economy: hero " + std::to_string(idHero) + " is none of 1 to " +
-                       std::to_string(roster.size()) + "; nothing granted");
+    engine::Log::Error("economy: hero " + std::to_string(idHero) + " is none of 1 to " + std::to_string(roster.size()) +
+                       "; nothing granted");
     return HeroGrant::None;
   }
   if (roster[static_cast<std::size_t>(idHero - 1)].isUnlock) {

@@ -26,13 +26,13 @@ class Transform;
 class PanelDial : public engine::Behaviour {
  public:
   static constexpr const char* kPath = "Bot/PanelDial";
-  static constexpr int kPriceOne = 100;         // diamonds
-  static constexpr int kPriceTen = 900;         // diamonds
-  static constexpr int kFlowerItem = 7;         // a single draw's cookies
+  static constexpr int kPriceOne = 100;  // diamonds
+  static constexpr int kPriceTen = 900;  // diamonds
+  static constexpr int kFlowerItem = 7;  // a single draw's cookies
   static constexpr int kFlowerPrice = 10;
-  static constexpr int kFlourItem = 6;          // ten draws' cookies
+  static constexpr int kFlourItem = 6;  // ten draws' cookies
   static constexpr int kFlourPrice = 100;
-  static constexpr float kDrawSeconds = 2.8f;   // the figure before the result shows
+  static constexpr float kDrawSeconds = 2.8f;  // the figure before the result shows
   static constexpr const char* kEffectAnimation = "animation";
   static constexpr const char* kFigureAnimation = "idle";
 
@@ -47,10 +47,11 @@ class PanelDial : public engine::Behaviour {
   engine::Ref<engine::GameObject> TempPanelReward;  // the last result popup made
   DialRate rate = kDialRate;
 
-  PanelDial();
   void Start() override;
   void OnEnable() override;
-  void OnDestroy() override;
+  // Shows every popup still hidden, with its sound: the dial is going (destroyed, or switched off,
+  // which ends its sequences too), and those draws are paid and granted already.
+  void OnDisable() override;
 
   void ButtonOpen100();
   void OpenWithFlower();
@@ -67,9 +68,12 @@ class PanelDial : public engine::Behaviour {
   engine::GameObject* SpawnByResource(const std::string& path, engine::Transform* parent);
 
  private:
-  // A paid single draw (not the lesson's) and a paid ten-draw: the price is taken already.
+  // The result of a paid single draw (not the lesson's) or ten-draw, created, filled and granted
+  // hidden; the price is taken already, in the same write scope.
   void SettleOne();
   void SettleTen();
+  // Creates the popup at `path` hidden, so its GetObject grants without showing or sounding.
+  engine::GameObject* SpawnHidden(const std::string& path);
   void StartEffect();
   engine::Coroutine DelayOpen100(engine::Ref<engine::GameObject> popup);
   engine::Coroutine DelayOpen100Tut();

@@ -48,7 +48,8 @@ void PanelRewardDial100::ShowUI() {
   GrantHero(idHero);
   const std::string id = std::to_string(idHero);
   if (engine::SkeletonGraphic* anim = animHero.Get()) {
-    anim->SetSkeletonData(engine::SkeletonDataLibrary::Load("HeroUI/hero_" + id + "_lh/hero_" + id + "_lh_SkeletonData"));
+    anim->SetSkeletonData(
+        engine::SkeletonDataLibrary::Load("HeroUI/hero_" + id + "_lh/hero_" + id + "_lh_SkeletonData"));
     anim->Initialize();
   }
   const auto i = static_cast<std::size_t>(idHero - 1);

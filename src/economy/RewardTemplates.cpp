@@ -40,8 +40,8 @@ constexpr float kFragmentGap = 16.f;
 
 // The popup's close control, "ButtonClose", centred at the bottom of `box`.
 Button* CloseButton(Transform* box, Vector2 boxSize, std::string_view key) {
-  return ButtonAt("ButtonClose", box, (boxSize.x - 340.f) / 2.f, boxSize.y - 130.f, {340.f, 100.f}, key,
-                  kConfirmColor, 40);
+  return ButtonAt("ButtonClose", box, (boxSize.x - 340.f) / 2.f, boxSize.y - 130.f, {340.f, 100.f}, key, kConfirmColor,
+                  40);
 }
 
 GameObject* BuildItemReward(Transform* parent) {
@@ -49,8 +49,8 @@ GameObject* BuildItemReward(Transform* parent) {
   ui_widgets::Fill(root, kCellColor);
   auto* cell = root->AddComponent<ItemReward>();
   cell->itemImage = ImageAt("itemImage", root->GetTransform(), 35.f, 20.f, {150.f, 150.f}, "");
-  cell->numberItemText = TextAt("numberItemText", root->GetTransform(), 0.f, 185.f, {kRewardCell.x, 60.f}, "", 40,
-                                kDarkColor);
+  cell->numberItemText =
+      TextAt("numberItemText", root->GetTransform(), 0.f, 185.f, {kRewardCell.x, 60.f}, "", 40, kDarkColor);
   return root;
 }
 
@@ -110,7 +110,9 @@ GameObject* BuildFragmentInDial(Transform* parent) {
   ui_widgets::Fill(border, kGoldColor);
   border->SetActive(false);
   cell->borderObject = border;
-  cell->heroImage = ImageAt("heroImage", r, 50.f, 30.f, {150.f, 150.f}, "");
+  // Centred, so a fragment icon scaled to 2 grows about the middle of the cell's picture area.
+  cell->heroImage = ui_widgets::Fill(ui_widgets::Box("heroImage", r, {0.5f, 0.6f}, {0.f, 0.f}, {150.f, 150.f}),
+                                     engine::Color::White());
   cell->nameHeroText = TextAt("nameHeroText", r, 5.f, 210.f, {kFragmentCell.x - 10.f, 70.f}, "", 30, kDarkColor);
   cell->nameHeroText->GetGameObject()->SetActive(false);
   cell->nameFragmentText =

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "EconomyFixture.h"
+#include "ScreensFixture.h"
 #include "battle/modes/ChallengeManager.h"
 #include "data/Challenge_Save.h"
 #include "data/Mission_Save.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-class ChallengeScreenTest : public EconomyTest {
+class ChallengeScreenTest : public ScreensTest {
  protected:
   PanelChallenge& Open(std::vector<int> used, const full_save::Options& options = {}) {
     full_save::Write(options);

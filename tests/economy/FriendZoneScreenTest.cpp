@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "EconomyFixture.h"
+#include "ScreensFixture.h"
 #include "data/FriendZone_Save.h"
 #include "data/HeroInfo_Save.h"
 #include "data/HeroRecipe.h"
@@ -14,7 +14,7 @@
 
 namespace {
 
-class FriendZoneScreenTest : public EconomyTest {
+class FriendZoneScreenTest : public ScreensTest {
  protected:
   // The full save with the given flags and hero 17 locked or not, the hub started.
   void LoadWith(std::vector<bool> flags, bool hero17 = true) {

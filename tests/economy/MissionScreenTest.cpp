@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "EconomyFixture.h"
+#include "ScreensFixture.h"
 #include "data/ItemBags_Save.h"
 #include "data/ItemCookies_Save.h"
 #include "data/Mission_Save.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-class MissionScreenTest : public EconomyTest {
+class MissionScreenTest : public ScreensTest {
  protected:
   // The full save with `missions` as today's record, the hub loaded and started.
   MainManager& LoadWith(const Mission_Save& missions, const full_save::Options& options = {}) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "EconomyFixture.h"
+#include "ScreensFixture.h"
 #include "battle/modes/TutManager.h"
 #include "data/HeroInfo_Save.h"
 #include "economy/ButtonAvatar.h"
@@ -23,7 +23,7 @@
 
 namespace {
 
-class ProfileScreenTest : public EconomyTest {
+class ProfileScreenTest : public ScreensTest {
  protected:
   PanelSetAvatar& Open(const full_save::Options& options = {}) {
     LoadHub(options);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "EconomyFixture.h"
+#include "ScreensFixture.h"
 #include "economy/PanelMission.h"
 #include "economy/PanelSetting.h"
 #include "engine/audio/AudioManager.h"
@@ -14,10 +14,10 @@
 
 namespace {
 
-class SettingsScreenTest : public EconomyTest {
+class SettingsScreenTest : public ScreensTest {
  protected:
   void SetUp() override {
-    EconomyTest::SetUp();
+    ScreensTest::SetUp();
     LoadHub();
     RunFrames(1);
   }

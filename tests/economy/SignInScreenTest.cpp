@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "EconomyFixture.h"
+#include "ScreensFixture.h"
 #include "data/HeroInfo_Save.h"
 #include "data/ItemBags_Save.h"
 #include "data/SignReward_Save.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-class SignInScreenTest : public EconomyTest {
+class SignInScreenTest : public ScreensTest {
  protected:
   void LoadWith(const SignReward_Save& record) {
     full_save::Write();
