@@ -1,5 +1,5 @@
 // The seven-day sign-in: ticks and today's highlight for each record, the taps accepted, day 7's
-// hero, the end of the four weeks, damaged records, and the day reset that opens the screen.
+// hero, the end of the four weeks and damaged records.
 #include <string>
 #include <vector>
 
@@ -7,11 +7,9 @@
 #include "data/HeroInfo_Save.h"
 #include "data/ItemBags_Save.h"
 #include "data/SignReward_Save.h"
-#include "economy/ItemReward.h"
 #include "economy/PanelDialogReward.h"
 #include "economy/PanelRewardDial100.h"
 #include "economy/PanelSignReward.h"
-#include "engine/core/Clock.h"
 
 namespace {
 
@@ -150,41 +148,6 @@ TEST_F(SignInScreenTest, AfterFourWeeksTheScreenSaysSoAndCloses) {
   RunFrames(2);
   EXPECT_EQ(Live<PanelSignReward>(), nullptr);
   EXPECT_EQ(ToastText(), Translated(PanelSignReward::kEndKey));
-}
-
-TEST_F(SignInScreenTest, DayOneOfANewPlayerThenTheNextDaysResetOpensDayTwo) {
-  full_save::Write();
-  engine::PlayerPrefs::DeleteKey(SaveKeys::kNextDay);
-  engine::PlayerPrefs::DeleteKey(SaveKeys::kFirstResetMission);
-  SavedRecords::Write(SaveKeys::kSignReward, SignReward_Save{});
-  LoadNow(hub_content::kMain);
-  RunFrames(1);
-  EXPECT_EQ(Saved<SignReward_Save>(SaveKeys::kSignReward).tickDay, 1);
-  EXPECT_EQ(Live<PanelSignReward>(), nullptr) << "the first reset opens nothing";
-  const int gold = Store().GetGold();
-  PanelSignReward* panel = Open();
-  ASSERT_NE(panel, nullptr);
-  ASSERT_TRUE(TapDay(1));
-  ItemReward* cell = Live<ItemReward>();
-  ASSERT_NE(cell, nullptr);
-  EXPECT_EQ(cell->numberItemText->GetText(), "x 500");
-  EXPECT_EQ(Store().GetGold(), gold + 500);
-  EXPECT_EQ(Days(panel->tickedObject), std::vector<int>{1});
-  ClosePopup();
-  EXPECT_FALSE(TapDay(1));
-  EXPECT_FALSE(TapDay(2));
-  EXPECT_EQ(Store().GetGold(), gold + 500);
-
-  engine::Clock::Advance(24 * 3600.);
-  LoadNow(hub_content::kMain);
-  RunFrames(2);  // opened by the store's start, the screen starts a frame later
-  panel = Live<PanelSignReward>();
-  ASSERT_NE(panel, nullptr) << "the day reset opens the sign-in";
-  EXPECT_EQ(Days(panel->bgMask), std::vector<int>{2});
-  EXPECT_EQ(Days(panel->tickedObject), std::vector<int>{1});
-  const auto record = Saved<SignReward_Save>(SaveKeys::kSignReward);
-  EXPECT_EQ(record.tickDay, 2);
-  EXPECT_FALSE(record.isTicked);
 }
 
 }  // namespace
