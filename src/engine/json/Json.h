@@ -35,18 +35,22 @@ class Json {
     return text;
   }
 
+  // With `whole`, also tells whether every value present was taken as it stood (false when one had
+  // the wrong type or a fixed list had another length), so that a caller can keep the original text
+  // before it writes the record back.
   template <JsonRecord T>
-  static std::optional<T> Read(std::string_view text) {
+  static std::optional<T> Read(std::string_view text, bool* whole = nullptr) {
     int dropped = 0;
-    return ReadCounting<T>(text, dropped);
+    return ReadCounting<T>(text, dropped, whole);
   }
 
   // Read, also telling how many values were dropped for their kind or range (each kept its
   // default), so that a reader of outside text can refuse a record that needed that. `dropped` is
   // 0 when no record comes back.
   template <JsonRecord T>
-  static std::optional<T> ReadCounting(std::string_view text, int& dropped) {
+  static std::optional<T> ReadCounting(std::string_view text, int& dropped, bool* whole = nullptr) {
     dropped = 0;
+    if (whole) *whole = false;
     if (text.empty()) return std::nullopt;
     const char* name = CatsJsonRecordName(JsonTag<T>{});
     JsonReader in(text);
@@ -64,6 +68,7 @@ class Json {
     }
     report.Finish();
     dropped = report.WrongTypes();
+    if (whole) *whole = report.Whole();
     return record;
   }
 
