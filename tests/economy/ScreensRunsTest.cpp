@@ -1,18 +1,24 @@
 // Scripted runs of the daily screens on a settings file: taps where a player taps, then the saved
 // keys read back after reopening the file. A new player's first sign-in day and the next day's
-// reset, then a mission finished in the kitchen and claimed.
+// reset, a mission finished in the kitchen and claimed, and each claim saved whole or not at all
+// when the file's writes fail part-way.
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "ScreensFixture.h"
+#include "data/Challenge_Save.h"
 #include "data/ItemCookies_Save.h"
 #include "data/Mission_Save.h"
 #include "data/SignReward_Save.h"
 #include "economy/ItemReward.h"
 #include "economy/PanelDialogReward.h"
 #include "economy/PanelMission.h"
+#include "economy/PanelSetAvatar.h"
 #include "economy/PanelSignReward.h"
+#include "engine/ui/InputField.h"
 #include "engine/core/Clock.h"
 #include "engine/prefs/TempFolder.h"
 
@@ -125,6 +131,75 @@ TEST_F(ScreensRunsTest, ACookFinishesMissionFourWhichIsClaimedWithItsRewards) {
   const auto saved = Saved<Mission_Save>(SaveKeys::kMission);
   EXPECT_TRUE(saved.isReceived[4]);
   EXPECT_EQ(saved.mission[5], 1);
+}
+
+// Each action that writes several keys, failed at each of its file writes in turn with the store
+// then closed as a killed game would leave it: reopened, the file holds the action whole or not
+// at all (here not at all, since the failure lasts to the close).
+TEST_F(ScreensRunsTest, EachClaimIsSavedWholeOrNotAtAllWhenTheFilesWritesFail) {
+  const char* const keys[] = {"Gold",      "Diamond",    "ItemCookies", "ItemBags", "Mission",
+                              "SignReward", "FriendZone", "Challenge",   "HeroInfo"};
+  auto snapshot = [&keys] {
+    std::map<std::string, std::string> values;
+    for (const char* key : keys) values[key] = engine::PlayerPrefs::GetString(key) + "|" +
+                                                std::to_string(engine::PlayerPrefs::GetInt(key));
+    return values;
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> prepare;  // after the full save is written, before the hub loads
+    const char* open;               // the hub button
+    std::function<void()> act;
+  };
+  const Case cases[] = {
+      {"mission 0's claim", [] {}, "ButtonMission", [] { ASSERT_TRUE(Press("ButtonReceive")); }},
+      {"sign-in day 1", [] { SavedRecords::Write(SaveKeys::kSignReward, SignReward_Save(1, false, 0)); },
+       "ButtonSignReward", [] { ASSERT_TRUE(Press("ButtonDay1")); }},
+      {"friend-zone group 3", [] {}, "ButtonFriendZone", [] { ASSERT_TRUE(Press("ReceiveButton_3")); }},
+      {"a challenge refresh", [] { SavedRecords::Write(SaveKeys::kChallenge, Challenge_Save({2, 0, 0, 0, 0, 0})); },
+       "ButtonChallenge", [] { ASSERT_TRUE(Press("ButtonRefresh")); }},
+      {"the profile's OK", [] {}, "ButtonAvatar",
+       [] {
+         Live<PanelSetAvatar>()->ButtonClick(3);
+         Live<PanelSetAvatar>()->randomNameText->SetText("Mochi");
+         ASSERT_TRUE(Press("ButtonOK"));
+       }},
+  };
+  int file = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Returns the action's file writes when nothing fails.
+    auto run = [&](int failAfter, std::map<std::string, std::string>& before) {
+      path = folder.path / ("run" + std::to_string(file++) + ".db");
+      engine::PlayerPrefs::Open(path);
+      full_save::Write();
+      c.prepare();
+      LoadMain();
+      EXPECT_TRUE(Press(c.open));
+      RunFrames(1);
+      before = snapshot();
+      const int start = engine::PlayerPrefs::Store().FileWriteCount();
+      if (failAfter >= 0) engine::PlayerPrefs::Store().FailWritesAfter(failAfter);
+      c.act();
+      const int writes = engine::PlayerPrefs::Store().FileWriteCount() - start;
+      Reopen();
+      return writes;
+    };
+    std::map<std::string, std::string> before;
+    const int total = run(-1, before);
+    const auto after = snapshot();
+    EXPECT_NE(after, before) << "the action saves something";
+    EXPECT_GE(total, 2) << "several changes and their commit";
+    for (int n = 0; n < total; ++n) {
+      SCOPED_TRACE("failing after " + std::to_string(n) + " of " + std::to_string(total) + " writes");
+      TearDown();
+      SetUp();
+      run(n, before);
+      EXPECT_EQ(snapshot(), before);
+    }
+    TearDown();
+    SetUp();
+  }
 }
 
 }  // namespace
