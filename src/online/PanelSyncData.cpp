@@ -46,7 +46,10 @@ std::string PanelSyncData::ShownName(std::string_view name) {
     const auto byte = static_cast<unsigned char>(name[end]);
     if ((byte & 0xC0) != 0x80 && chars++ == kMaxNameChars) break;
   }
-  return engine::RichText::Literal(name.substr(0, end));
+  const std::string_view cut = name.substr(0, end);
+  // Only a '<' can start a tag; other names stay as they are.
+  if (cut.find('<') == std::string_view::npos) return std::string(cut);
+  return engine::RichText::Literal(cut);
 }
 
 void PanelSyncData::SetSyncType(SyncType syncType) {

@@ -58,6 +58,7 @@ class PanelSyncData : public engine::Behaviour {
 
   // "UI_yxw/gongyong/tx_h_<id>", hero 1 for an id outside 1 to 30.
   static std::string AvatarPath(int heroId);
-  // `name` cut to kMaxNameChars characters (UTF-8), as literal label text.
+  // `name` cut to kMaxNameChars characters (UTF-8), as label text that shows exactly those
+  // characters (tags included).
   static std::string ShownName(std::string_view name);
 };

@@ -74,7 +74,7 @@ void SendToCloud(const char* what, platform::HttpRequest request, Callback onCom
 // How an answer shows in the log: its code, or its size (a row holds the id and the save).
 std::string Loggable(const std::string& body) {
   if (body.size() <= 2) return "\"" + body + "\"";
-  return "a row, " + std::to_string(body.size()) + " bytes";
+  return "an answer of " + std::to_string(body.size()) + " bytes";
 }
 
 bool IsLoopbackHost(std::string_view host) {
@@ -192,7 +192,8 @@ void SyncController::GetDataFromServer(std::function<void(bool)> onComplete) {
         Report(onComplete, true);
         return;
       case DownloadAnswer::Kind::Row:
-        engine::Log::Debug("online: the cloud download answered " + Loggable(result.body));
+        engine::Log::Debug("online: the cloud download answered a row, " + std::to_string(result.body.size()) +
+                           " bytes");
         userOnline = std::move(answer.row);
         standardData = std::optional<StandardData>(std::move(answer.bundle));
         Report(onComplete, true);

@@ -85,7 +85,7 @@ TEST_F(PanelSyncDataTest, NamesAvatarsModesAndTheIdCopy) {
   SyncController::userOnline->userID = "a&b";
   PanelSyncData* panel = Open(1);
   EXPECT_EQ(panel->_currentAvt->SpritePath(), "UI_yxw/gongyong/tx_h_9");
-  EXPECT_EQ(Label(panel->_currentName), engine::RichText::Literal("")) << "an empty local name shows empty";
+  EXPECT_EQ(Label(panel->_currentName), "") << "an empty local name shows empty";
   EXPECT_EQ(Label(panel->_savedName), "Unknown");
   EXPECT_EQ(panel->_savedAvt->SpritePath(), "UI_yxw/gongyong/tx_h_1") << "outside 1-30: hero 1";
   EXPECT_FALSE(ButtonShown(panel->_btnLoad));
@@ -99,10 +99,12 @@ TEST_F(PanelSyncDataTest, NamesAvatarsModesAndTheIdCopy) {
   EXPECT_EQ(platform::Services::Simulated().alerts.Toasts().back(), "Successfully copied to clipboard");
 
   const std::string longName(100, 'x');
-  EXPECT_EQ(PanelSyncData::ShownName(longName), engine::RichText::Literal(std::string(64, 'x')));
+  EXPECT_EQ(PanelSyncData::ShownName(longName), std::string(64, 'x'));
   std::string accents;
   for (int i = 0; i < 70; ++i) accents += "\xC3\xA9";
-  EXPECT_EQ(PanelSyncData::ShownName(accents), engine::RichText::Literal(accents.substr(0, 128))) << "cut between characters";
+  EXPECT_EQ(PanelSyncData::ShownName(accents), accents.substr(0, 128)) << "cut between characters";
+  const std::string tagged = "<b>" + std::string(70, 'y');
+  EXPECT_EQ(PanelSyncData::ShownName(tagged), engine::RichText::Literal(tagged.substr(0, 64)));
 }
 
 // The hub from a full save, signed in: Save uploads exactly DataToJson's text under the overlay,
@@ -143,7 +145,7 @@ TEST_F(PanelSyncDataTest, FirstLoadingRestoresTheCloudCopy) {
   platform::Services::Simulated().socialLogin.ScriptNextLogin({.userId = "fb-cloud", .userName = "Face"});
   // Held a moment, so that the overlay is seen while the download runs.
   server->SetFault("GetUserData", server_double::Fault{.kind = server_double::Fault::Kind::Stall,
-                                                       .stall = std::chrono::milliseconds(300)});
+                                                       .stall = std::chrono::milliseconds(1000)});
   LoadNow(hub_content::kSplash);
   RunFrames(2);
   ASSERT_EQ(Scene(), hub_content::kFirstLoading);

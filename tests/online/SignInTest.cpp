@@ -82,18 +82,26 @@ TEST_F(SignInTest, TheButtonsFollowTypeLoginAndThePlatform) {
 }
 
 TEST_F(SignInTest, AFirstSocialSignInSavesTheKeysThenTakesTheNameInMemory) {
-  Listen();
-  OpenPanel();
-  Social().ScriptNextLogin({.userId = "fb-1", .userName = "Face Name"});
-  ASSERT_TRUE(Press("_loginWithFacebook"));
-  RunFrames(3);
-  EXPECT_EQ(events, (std::vector<bool>{true}));
-  EXPECT_EQ(PlayerPrefs::GetInt(SaveKeys::kTypeLogin), 1);
-  EXPECT_EQ(PlayerPrefs::GetString(SaveKeys::kUserID), "fb-1");
-  EXPECT_EQ(PlayerPrefs::GetString(SaveKeys::kSignInUserName), "");
-  EXPECT_EQ(SyncController::userOnline->userName, "Face Name");
-  EXPECT_EQ(LiveNamed("PanelLogin"), 0) << "the panel closed itself";
-  EXPECT_EQ(Social().LoginRequests(), 1);
+  for (bool graphFails : {false, true}) {
+    SCOPED_TRACE(graphFails ? "the graph query fails" : "the graph query answers");
+    SyncController::userOnline = UserOnline{};
+    PlayerPrefs::DeleteAll();
+    events.clear();
+    Social().LogOut();
+    Social().SetGraphFails(graphFails);
+    Listen();
+    OpenPanel();
+    Social().ScriptNextLogin({.userId = "fb-1", .userName = "Face Name"});
+    ASSERT_TRUE(Press("_loginWithFacebook"));
+    RunFrames(3);
+    EXPECT_EQ(events, (std::vector<bool>{true}));
+    EXPECT_EQ(PlayerPrefs::GetInt(SaveKeys::kTypeLogin), 1);
+    EXPECT_EQ(PlayerPrefs::GetString(SaveKeys::kUserID), "fb-1");
+    EXPECT_EQ(PlayerPrefs::GetString(SaveKeys::kSignInUserName), "");
+    EXPECT_EQ(SyncController::userOnline->userName, graphFails ? "" : "Face Name") << "in memory only";
+    EXPECT_EQ(LiveNamed("PanelLogin"), 0) << "the panel closed itself";
+  }
+  EXPECT_EQ(Social().GraphQueries(), (std::vector<std::string>{"me?fields=name", "me?fields=name"}));
 }
 
 TEST_F(SignInTest, AFirstGamesServiceSignInRaisesThenSaves) {
@@ -181,6 +189,21 @@ TEST_F(SignInTest, ACompletionAfterTheCloseStillSignsInAndPressesWhileRunningAre
   EXPECT_EQ(SyncController::userOnline->userID, "fb-late");
   EXPECT_EQ(PlayerPrefs::GetString(SaveKeys::kUserID), "fb-late");
   EXPECT_FALSE(PanelLogin::IsSignInRunning());
+
+  // The same for the games service, whose answer here waits for the player.
+  SyncController::userOnline = UserOnline{};
+  PlayerPrefs::DeleteAll();
+  Listen();
+  OpenPanel();
+  ASSERT_TRUE(Press("_loginWithGoogle"));
+  ASSERT_TRUE(Games().IsSignInPending());
+  ASSERT_TRUE(Press("ButtonClose"));
+  RunFrames(1);
+  Games().AnswerSignIn({.userId = "gp-late", .userName = "Late Play"});
+  RunFrames(2);
+  EXPECT_EQ(events, (std::vector<bool>{true, true}));
+  EXPECT_EQ(PlayerPrefs::GetInt(SaveKeys::kTypeLogin), 2);
+  EXPECT_EQ(PlayerPrefs::GetString(SaveKeys::kSignInUserName), "Late Play");
 }
 
 TEST_F(SignInTest, TheEventCallsEachHandlerOnceAndEmptiesItsList) {
