@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/l10n/Localization.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/RichText.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -200,6 +201,7 @@ void MainManager::CoolDownTimeEnergy() {
 
   CancelInvoke("CoolDownTimeEnergy");
   SetEnergyLabelsShown(false);
+  engine::PlayerPrefs::Batch batch;  // the point and the next period's stamp together
   store->AddEnergy(1);
   if (store->GetEnergy() >= DataManager::kMaxEnergy) return;
   SetEnergyLabelsShown(true);
