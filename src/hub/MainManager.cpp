@@ -17,6 +17,7 @@
 #include "engine/core/Random.h"
 #include "engine/l10n/Localization.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/RichText.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiInput.h"
@@ -119,8 +120,9 @@ void MainManager::ShowAvatar() {
   if (!store) return;
   SetAvatar(store->heroInfoSave.idAvatar);
   if (engine::Text* name = userNameText.Get()) {
+    // A player's name is shown as typed: its tags never apply.
     const std::string& saved = store->heroInfoSave.nameUser;
-    name->SetText(saved.empty() ? "Your Name" : saved);
+    name->SetText(saved.empty() ? "Your Name" : engine::RichText::Literal(saved));
   }
 }
 
