@@ -9,7 +9,9 @@
 #include "app/Frontend.h"
 #include "app/KeyMap.h"
 #include "app/WindowPointer.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/render/RenderDevice.h"
@@ -142,6 +144,11 @@ int FrameLoop::RunWindowed(const AppOptions& options) {
     return 1;
   }
   Frontend frontend(device.get());
+  // Only a window run is heard: headless runs and screenshots play game time faster than real time.
+  struct SoundOutput {
+    SoundOutput() { engine::AudioDevice::Open(engine::Assets::Root() / "audio"); }
+    ~SoundOutput() { engine::AudioDevice::Close(); }
+  } sound;
   engine::RenderDevice& window = *device;
   WindowPointer pointer(
       frontend, [&window](engine::Vector2 p) { return WindowToCanvas(window, p); },
