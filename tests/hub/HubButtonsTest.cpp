@@ -110,10 +110,10 @@ TEST_F(HubButtonsTest, ComingButtonsAreGreyAndToastWhileAButtonWithItsScreenOpen
   EXPECT_EQ(main.TempPanelBot->Name(), "RealMission");
   EXPECT_EQ(ButtonBackControl::idButton.Value(), 18);
 
-  for (const char* name : {"ButtonDial", "ButtonRate", "ButtonPvP", "ButtonAvatar", "HubShopGold"}) {
+  for (const char* name : {"ButtonDial", "ButtonRate", "ButtonAvatar", "HubShopGold"}) {
     EXPECT_TRUE(ButtonBinding::IsComing(Find(name)->GetComponent<engine::Button>())) << name;
   }
-  for (const char* name : {"ButtonGiftCode", "ButtonPlay"}) {
+  for (const char* name : {"ButtonGiftCode", "ButtonPlay", "ButtonPvP"}) {
     EXPECT_FALSE(ButtonBinding::IsComing(Find(name)->GetComponent<engine::Button>())) << name;
   }
   EXPECT_EQ(main.redPointKitchen->GetComponent<engine::Image>()->GetMaterial(), nullptr)
