@@ -41,7 +41,8 @@ std::string CountryCode(const std::string& code) {
 
 engine::Coroutine PanelPvP::GetUser() {
   Sent();
-  HttpResult answer = co_await PvPStep(PvPStep::Overlay::Hub, [] { return PvPClient::GetUser(UserId()); });
+  PvPStep answerStep(PvPStep::Overlay::Hub, [] { return PvPClient::GetUser(UserId()); });
+  HttpResult answer = co_await answerStep;
   Answered();
   if (!answer.WentThrough()) {
     LogFailure("the own PvP row query", answer);
@@ -101,9 +102,10 @@ engine::Coroutine PanelPvP::CreateNewUser() {
   if (closing || geolocationFailed) co_return;
 
   Sent();
-  HttpResult posted = co_await PvPStep(PvPStep::Overlay::Hub, [=, this] {
+  PvPStep postedStep(PvPStep::Overlay::Hub, [=, this] {
     return PvPClient::InsertNewUser(userId, userName, country, timeZone, teamInfo, heroInfo, pvpData);
   });
+  HttpResult posted = co_await postedStep;
   Answered();
   registering = false;
   if (!posted.WentThrough()) {
@@ -125,7 +127,8 @@ engine::Coroutine PanelPvP::GetLocalTime() {
     co_return;
   }
   Sent();
-  HttpResult answer = co_await PvPStep(PvPStep::Overlay::Hub, [request = std::move(*query)] { return request; });
+  PvPStep answerStep(PvPStep::Overlay::Hub, [request = std::move(*query)] { return request; });
+  HttpResult answer = co_await answerStep;
   Answered();
   if (!answer.WentThrough()) {
     // Closed without a line of its own.
@@ -141,10 +144,11 @@ engine::Coroutine PanelPvP::GetLocalTime() {
 
 engine::Coroutine PanelPvP::GetEnemy() {
   Sent();
-  HttpResult answer = co_await PvPStep(PvPStep::Overlay::Hub, [] {
+  PvPStep answerStep(PvPStep::Overlay::Hub, [] {
     const DataManager* store = Store();
     return PvPClient::GetCompetitor(UserId(), store ? store->isRefresh : 1);
   });
+  HttpResult answer = co_await answerStep;
   Answered();
   if (!answer.WentThrough()) {
     LogFailure("the opponent query", answer);
@@ -178,7 +182,8 @@ engine::Coroutine PanelPvP::GetEnemy() {
 engine::Coroutine PanelPvP::DecreaseEnergy() {
   fighting = true;
   Sent();
-  HttpResult answer = co_await PvPStep(PvPStep::Overlay::Hub, [] { return PvPClient::DecreaseEnergy(UserId()); });
+  PvPStep answerStep(PvPStep::Overlay::Hub, [] { return PvPClient::DecreaseEnergy(UserId()); });
+  HttpResult answer = co_await answerStep;
   Answered();
   if (!answer.WentThrough()) {
     LogFailure("the energy spend", answer);
@@ -195,7 +200,8 @@ engine::Coroutine PanelPvP::DecreaseEnergy() {
 engine::Coroutine PanelPvP::ResetEnergy() {
   refilling = true;
   Sent();
-  HttpResult answer = co_await PvPStep(PvPStep::Overlay::Hub, [] { return PvPClient::ResetEnergy(UserId()); });
+  PvPStep answerStep(PvPStep::Overlay::Hub, [] { return PvPClient::ResetEnergy(UserId()); });
+  HttpResult answer = co_await answerStep;
   Answered();
   refilling = false;
   if (!answer.WentThrough()) {

@@ -1,8 +1,11 @@
 #pragma once
 // One step of a PvP sender's sequence, awaited inside it:
 //
-//   HttpResult answer = co_await PvPStep(PvPStep::Overlay::Hub, [] { return PvPClient::GetUser(id()); });
+//   PvPStep step(PvPStep::Overlay::Hub, [] { return PvPClient::GetUser(id()); });
+//   HttpResult answer = co_await step;
 //
+// (Awaited as a named local: GCC 12 can destroy a temporary awaiter twice when its std::function
+// holds captures on the heap.)
 // When the sequence suspends it shows the hub's loading overlay (Overlay::Hub), builds the
 // request from the values current at that moment and sends it. When the answer or a transport
 // error arrives, the overlay is removed before the sequence goes on. A status other than 200 comes

@@ -127,19 +127,19 @@ GameObject* BuildPanelPvP(Transform* parent) {
       {"ButtonReward", "PvP/pvp_ui_reward", &PanelPvP::ButtonReward},
   };
   for (int i = 0; i < 3; ++i) {
-    Wire(ui_widgets::CaptionButton(row[i].name, f, kCentre, {left - 250.f + 250.f * static_cast<float>(i), -360.f},
+    Wire(ui_widgets::CaptionButton(row[i].name, f, kCentre, {left - 250.f + 250.f * static_cast<float>(i), -335.f},
                                    {230.f, 100.f}, row[i].key, 34, kQuiet),
          panel, row[i].operation);
   }
-  Wire(ui_widgets::CaptionButton("OpenPanelRegister", f, kCentre, {left - 130.f, -460.f + 20.f}, {250.f, 70.f},
+  Wire(ui_widgets::CaptionButton("OpenPanelRegister", f, kCentre, {left - 130.f, -445.f}, {250.f, 70.f},
                                  "PvP/pvp_ui_name", 30, kQuiet),
        panel, &PanelPvP::OpenPanelRegister);
-  Wire(ui_widgets::CaptionButton("CheckOpenPanelRegister", f, kCentre, {left + 130.f, -460.f + 20.f}, {250.f, 70.f},
+  Wire(ui_widgets::CaptionButton("CheckOpenPanelRegister", f, kCentre, {left + 130.f, -445.f}, {250.f, 70.f},
                                  "PvP/pvp_ui_refresh", 30, kQuiet),
        panel, &PanelPvP::CheckOpenPanelRegister);
 
   // The opponents: a scrolling column of cards, or the best-rank notice.
-  GameObject* viewport = ui_widgets::Box("ListEnemy", f, kCentre, {380.f, -30.f}, {940.f, 800.f});
+  GameObject* viewport = ui_widgets::Box("ListEnemy", f, kCentre, {360.f, -70.f}, {940.f, 740.f});
   ui_widgets::Fill(viewport, {0.15f, 0.16f, 0.26f, 1.f});
   auto* scroll = viewport->AddComponent<engine::ScrollView>();
   scroll->SetHorizontal(false);
@@ -153,7 +153,7 @@ GameObject* BuildPanelPvP(Transform* parent) {
   panel->parentFrameSelectEnemy = content->GetTransform();
   panel->frameSelectEnemy = engine::Template{"FrameSelectEnemy", BuildCard};
   GameObject* best =
-      ui_widgets::Label("_pvpBestRank", f, kCentre, {380.f, -30.f}, {900.f, 200.f}, "PvP/pvp_ui_best_rank", 44, kLight)
+      ui_widgets::Label("_pvpBestRank", f, kCentre, {360.f, -70.f}, {900.f, 200.f}, "PvP/pvp_ui_best_rank", 44, kLight)
           ->GetGameObject();
   best->SetActive(false);
   panel->_pvpBestRank = best;
