@@ -172,3 +172,57 @@ TEST_F(BundleTest, UnderAHeldLockTheFileGetsAllNineteenKeysOrNone) {
   std::filesystem::remove(file.string() + "-wal");
   std::filesystem::remove(file.string() + "-shm");
 }
+
+// The store fails at each of the restore's writes in turn: this run has the whole copy, and the
+// file, reopened, holds all 19 keys or none of them.
+TEST_F(BundleTest, AFailureAtAnyWriteLeavesTheFileWithTheWholeCopyOrNone) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("cats_fail_" + std::to_string(::getpid()) + ".db");
+  auto removeFile = [&] {
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
+  };
+  StandardData bundle;
+  bundle.Gold = 777;
+  bundle.Kitchen.timeKitchen = {638000000000000001, 0, 0};
+  SyncController::standardData = std::optional<StandardData>(bundle);
+  auto presentInFile = [&] {
+    engine::PlayerPrefs::Open(file);
+    int present = 0;
+    for (const char* key : kBundleKeys) present += engine::PlayerPrefs::HasKey(key) ? 1 : 0;
+    return present;
+  };
+  auto seed = [&] {
+    engine::PlayerPrefs::Close();
+    removeFile();
+    engine::PlayerPrefs::Open(file);
+    engine::PlayerPrefs::SetInt(SaveKeys::kGold, 5);
+  };
+
+  seed();
+  const int before = engine::PlayerPrefs::Store().FileWriteCount();
+  ASSERT_TRUE(SyncController::SyncToLocal());
+  const int total = engine::PlayerPrefs::Store().FileWriteCount() - before;
+  ASSERT_EQ(total, 20) << "19 sets and one COMMIT";
+
+  for (int n = 0; n <= total; ++n) {
+    for (int code : {SQLITE_IOERR, SQLITE_BUSY, SQLITE_FULL}) {
+      SCOPED_TRACE("failing after " + std::to_string(n) + " writes with " + sqlite3_errstr(code));
+      seed();
+      engine::PlayerPrefs::Store().FailWritesAfter(n, code);
+      EXPECT_TRUE(SyncController::SyncToLocal());
+      EXPECT_EQ(engine::PlayerPrefs::GetInt(SaveKeys::kGold), 777) << "this run has the copy";
+      engine::PlayerPrefs::Close();
+      const int present = presentInFile();
+      if (n < total) {
+        EXPECT_EQ(present, 1) << "none of the copy reached the file";
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(SaveKeys::kGold), 5);
+      } else {
+        EXPECT_EQ(present, static_cast<int>(std::size(kBundleKeys)));
+        EXPECT_EQ(engine::PlayerPrefs::GetString(SaveKeys::kKitchen),
+                  R"({"timeKitchen":[638000000000000001,0,0],"idCooking":0})");
+      }
+    }
+  }
+  engine::PlayerPrefs::OpenInMemory();
+  removeFile();
+}

@@ -145,7 +145,7 @@ TEST_F(PanelSyncDataTest, FirstLoadingRestoresTheCloudCopy) {
   platform::Services::Simulated().socialLogin.ScriptNextLogin({.userId = "fb-cloud", .userName = "Face"});
   // Held a moment, so that the overlay is seen while the download runs.
   server->SetFault("GetUserData", server_double::Fault{.kind = server_double::Fault::Kind::Stall,
-                                                       .stall = std::chrono::milliseconds(300)});
+                                                       .stall = std::chrono::milliseconds(1000)});
   LoadNow(hub_content::kSplash);
   RunFrames(2);
   ASSERT_EQ(Scene(), hub_content::kFirstLoading);

@@ -212,7 +212,8 @@ ScriptedAnswer GameServerDouble::Impl::WithFault(const std::string& action, Scri
     case Fault::Kind::Status:
       return Text(fault.body, fault.status);
     case Fault::Kind::Close:
-      return ScriptedAnswer{.kind = ScriptedAnswer::Kind::CloseConnection};
+      // No answer goes out: the requests table shows status 0.
+      return ScriptedAnswer{.kind = ScriptedAnswer::Kind::CloseConnection, .status = 0};
     case Fault::Kind::Stall:
       real.kind = ScriptedAnswer::Kind::Stall;
       real.stall = fault.stall;
