@@ -1,3 +1,4 @@
+#include "economy/EconomyContent.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Engine.h"
 #include "hub/GemContent.h"
@@ -23,6 +24,7 @@ void RegisterHub() {
   hero_content::RegisterTemplates();
   gem_content::RegisterTemplates();
   online_content::RegisterTemplates();
+  economy_content::RegisterTemplates();
   Engine::RegisterScene(hub_content::kSplash, hub_content::BuildSplash);
   Engine::RegisterScene(hub_content::kFirstLoading, hub_content::BuildFirstLoading);
   Engine::RegisterScene(hub_content::kGameLoading, [] {
