@@ -89,12 +89,18 @@ engine::Coroutine LoadBot::SendHero_21_25(int rank) { return BuildBot(rank, *Bot
 engine::Coroutine LoadBot::SendHero_26_30(int rank) { return BuildBot(rank, *BotBand::Of(49)); }
 
 engine::Coroutine LoadBot::BuildBot(int rank, const BotBand& band) {
+  // Everything up to the post's start runs without a wait: the scratch fields are this bot's.
+  if (!MakeBot(band)) co_return;
+  co_await StartCoroutine(
+      Send(rank, engine::Json::Write(teamData), engine::Json::Write(heroInfo), engine::Json::Write(pvpData)));
+}
+
+bool LoadBot::MakeBot(const BotBand& band) {
   const std::shared_ptr<DataManager> store = DataManager::Instance.Value();
   if (!store) {
     engine::Log::Error("LoadBot: no state store");
-    co_return;
+    return false;
   }
-  // Everything up to the post's start runs without a wait: the scratch fields are this bot's.
   teamData = FriendZone_Save(std::vector<bool>(band.rewards.begin(), band.rewards.end()));
   AddPvP();
   pvpData = SelectedHero(pvpSelectHero);
@@ -109,8 +115,7 @@ engine::Coroutine LoadBot::BuildBot(int rank, const BotBand& band) {
                         true, std::vector<int>(HeroInfo::kBuySkills, 0));
   }
   heroInfo = HeroInfo_Save(std::move(heroes), pvpData.selected[0], store->heroInfoSave.nameUser, 0);
-  co_await StartCoroutine(
-      Send(rank, engine::Json::Write(teamData), engine::Json::Write(heroInfo), engine::Json::Write(pvpData)));
+  return true;
 }
 
 void LoadBot::AddPvP() {

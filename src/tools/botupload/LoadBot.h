@@ -48,6 +48,9 @@ class LoadBot : public engine::Behaviour {
   // One draw of AddPvP: true once three distinct heroes are drawn.
   bool CheckIdHero();
   engine::Coroutine Send(int _rank, std::string _teamInfo, std::string _heroInfo, std::string _pvpData);
+  // The builders' shared steps: fills teamData, pvpData and heroInfo with a new bot of `band`.
+  // False (with a log line) without a state store.
+  bool MakeBot(const BotBand& band);
   engine::Coroutine SendBot(std::string userID, std::string userName, int rank, std::string country,
                             std::string timeZone, std::string teamInfo, std::string heroInfo, std::string pvpData);
 
