@@ -33,7 +33,11 @@ int main(int argc, char** argv) {
     engine.LoadScene(kFirstScene);
     engine.LoadPendingSceneNow();
   }
-  if (!options.screenshot.empty()) return FrameLoop::RunScreenshot(options);
-  if (options.headless) return FrameLoop::RunHeadless(options);
-  return FrameLoop::RunWindowed(options);
+  int status = !options.screenshot.empty() ? FrameLoop::RunScreenshot(options)
+               : options.headless            ? FrameLoop::RunHeadless(options)
+                                             : FrameLoop::RunWindowed(options);
+  // Quitting gave waiting writes their last long try; closing here, not in the static teardown,
+  // lets a run that ended without quitting still try them, and log what could not be saved.
+  engine::PlayerPrefs::Close();
+  return status;
 }
