@@ -1,9 +1,11 @@
+#include "economy/EconomyContent.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Engine.h"
 #include "hub/GemContent.h"
 #include "hub/HeroContent.h"
 #include "hub/HubContent.h"
 #include "hub/MainManager.h"
+#include "online/OnlineContent.h"
 
 namespace hub_content {
 
@@ -21,6 +23,8 @@ void RegisterHub() {
   hub_content::RegisterTemplates();
   hero_content::RegisterTemplates();
   gem_content::RegisterTemplates();
+  online_content::RegisterTemplates();
+  economy_content::RegisterTemplates();
   Engine::RegisterScene(hub_content::kSplash, hub_content::BuildSplash);
   Engine::RegisterScene(hub_content::kFirstLoading, hub_content::BuildFirstLoading);
   Engine::RegisterScene(hub_content::kGameLoading, [] {
