@@ -10,7 +10,7 @@
 #include "hub/HubBenchWorld.h"
 #include "tools/botupload/BotBand.h"
 #include "tools/botupload/BotUploadContent.h"
-#include "tools/botupload/BotUploadRequests.h"
+#include "online/PvPClient.h"
 #include "tools/botupload/LoadBot.h"
 #include "tools/botupload/MissingRanks.h"
 
@@ -31,7 +31,7 @@ void BuildOneBot(benchmark::State& state) {
     std::string team = engine::Json::Write(bots->teamData);
     std::string roster = engine::Json::Write(bots->heroInfo);
     std::string chosen = engine::Json::Write(bots->pvpData);
-    auto post = BotUploadRequests::InsertBot("bot_1500", "Jake", 1500, "us", "", team, roster, chosen);
+    auto post = PvPClient::InsertBot("bot_1500", "Jake", 1500, "us", "", team, roster, chosen);
     benchmark::DoNotOptimize(post.body.data());
   }
 }

@@ -8,12 +8,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/json/Json.h"
-#include "platform/http/HttpRequest.h"
+#include "online/PvPClient.h"
+#include "online/PvPStep.h"
 #include "platform/http/HttpResult.h"
-#include "platform/http/Web.h"
 #include "tools/botupload/BotBand.h"
 #include "tools/botupload/BotNames.h"
-#include "tools/botupload/BotUploadRequests.h"
 #include "tools/botupload/MissingRanks.h"
 
 namespace {
@@ -32,11 +31,12 @@ int DrawSpecialSkill(int group) {
   }
 }
 
-// The answer as the log may show it: the server's words, cut short.
-std::string Logged(const platform::HttpResult& result) {
+// The answer as the log may show it (a status other than 200 arrives as the error "HTTP <status>").
+// The missing ranks are logged as they came (ranks only, cut short); the post's answer as a code.
+std::string Logged(PvPAction action, const platform::HttpResult& result) {
   if (!result.WentThrough()) return "failed: " + result.error;
-  if (result.status != 200) return "failed: HTTP " + std::to_string(result.status);
-  return "says: " + result.body.substr(0, 200);
+  if (action == PvPAction::missingRank) return "says: '" + result.body.substr(0, 200) + "'";
+  return "says: " + PvPClient::Loggable(action, result.body);
 }
 
 }  // namespace
@@ -58,13 +58,13 @@ void LoadBot::ButtonRemoveAndAddBot() {
 
 engine::Coroutine LoadBot::GetMissingRank(int minRank, int maxRank) {
   ++walksRunning;
-  platform::HttpResult answer = co_await platform::Web::Fetch(BotUploadRequests::MissingRank(minRank, maxRank));
-  if (!answer.IsOk()) {
-    engine::Log::Debug("LoadBot: missingRank " + Logged(answer));
+  PvPStep query(PvPStep::Overlay::None, [=] { return PvPClient::MissingRank(minRank, maxRank); });
+  platform::HttpResult answer = co_await query;
+  engine::Log::Debug("LoadBot: missingRank " + Logged(PvPAction::missingRank, answer));
+  if (!answer.WentThrough()) {
     --walksRunning;
     co_return;
   }
-  engine::Log::Debug("LoadBot: missingRank " + Logged(answer));
   MissingRanks walk = MissingRanks::Read(answer.body);
   for (int rank : walk.ranks) co_await StartCoroutine(UploadBotID(rank));
   if (walk.stopped) engine::Log::Debug("LoadBot: the walk stops: " + walk.stopReason);
@@ -144,8 +144,10 @@ engine::Coroutine LoadBot::Send(int _rank, std::string _teamInfo, std::string _h
 engine::Coroutine LoadBot::SendBot(std::string userID, std::string userName, int rank, std::string country,
                                    std::string timeZone, std::string teamInfo, std::string heroInfo,
                                    std::string pvpData) {
-  platform::HttpResult answer = co_await platform::Web::Fetch(
-      BotUploadRequests::InsertBot(userID, userName, rank, country, timeZone, teamInfo, heroInfo, pvpData));
+  PvPStep post(PvPStep::Overlay::None, [&] {
+    return PvPClient::InsertBot(userID, userName, rank, country, timeZone, teamInfo, heroInfo, pvpData);
+  });
+  platform::HttpResult answer = co_await post;
   // The form is never logged; the rank and the answer are.
-  engine::Log::Debug("LoadBot: InsertBot of rank " + std::to_string(rank) + " " + Logged(answer));
+  engine::Log::Debug("LoadBot: InsertBot of rank " + std::to_string(rank) + " " + Logged(PvPAction::InsertBot, answer));
 }

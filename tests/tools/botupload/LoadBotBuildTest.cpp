@@ -12,7 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/json/Json.h"
 #include "platform/settings/GameSettings.h"
-#include "tools/botupload/BotUploadRequests.h"
+#include "online/PvPClient.h"
 #include "tools/botupload/LoadBot.h"
 
 namespace {
@@ -127,7 +127,7 @@ TEST_F(LoadBotBuildTest, ASeededBotIsRepeatableAndPostedWithItsFieldsInOrder) {
   EXPECT_EQ(engine::Json::Write(bots->heroInfo), roster) << "the same seed builds the same bot";
   EXPECT_EQ(engine::Json::Write(bots->pvpData), chosen);
 
-  platform::HttpRequest post = BotUploadRequests::InsertBot("bot_1200", "Hà Nội", 1200, "vn", "", team, roster, chosen);
+  platform::HttpRequest post = PvPClient::InsertBot("bot_1200", "Hà Nội", 1200, "vn", "", team, roster, chosen);
   EXPECT_EQ(post.url, "http://127.0.0.1:9/Tavrell/PVPMode.php");
   EXPECT_TRUE(post.headers.empty());
   EXPECT_TRUE(post.body.starts_with(
@@ -135,7 +135,7 @@ TEST_F(LoadBotBuildTest, ASeededBotIsRepeatableAndPostedWithItsFieldsInOrder) {
       "%7B%22isReceive%22%3A%5Btrue%2Cfalse%2Cfalse%2Cfalse%2Cfalse%5D%7D&heroInfo=%7B%22heroInfo%22"));
   EXPECT_TRUE(post.body.ends_with("&pvpData=" + platform::PercentEncode(chosen)));
 
-  platform::HttpRequest query = BotUploadRequests::MissingRank(1000, 5000);
+  platform::HttpRequest query = PvPClient::MissingRank(1000, 5000);
   EXPECT_EQ(query.url, "http://127.0.0.1:9/Tavrell/PVPMode.php?missingRank&minRank=1000&maxRank=5000");
   EXPECT_TRUE(query.headers.empty()) << "the only query without the no-cache headers";
 }
