@@ -18,6 +18,7 @@
 #include "engine/ui/UiWidgets.h"
 #include "hub/MainManager.h"
 #include "hub/MapManager.h"
+#include "platform/settings/GameSettings.h"
 
 namespace hub_layout {
 
@@ -275,6 +276,15 @@ void BuildHubScreen(MainManager& main, DataManager& store, HubButtons& buttons) 
   main._talkCat = bubble;
   main._talkContent = ui_widgets::Label("_talkContent", bubble->GetTransform(), {0.5f, 0.5f}, {0.f, 0.f},
                                          {720.f, 170.f}, "", 34, kDarkText);
+
+  // The operator's way into the bot uploader, only with the developer keys on: above the talking
+  // cat's bubble, clear of the side columns.
+  if (platform::GameSettings::Current().DeveloperKeysOn()) {
+    Button* bots = TopLeftButton("ButtonLoadBot", root, 890.f, 190.f, kShopButton, "BotUpload/load_bot", kShopColor);
+    bots->AddListener([] {
+      if (const auto& shared = DataManager::Instance.Value()) shared->ButtonLoadBot();
+    });
+  }
 }
 
 void BuildBuiltInPanels(MainManager& main) {
