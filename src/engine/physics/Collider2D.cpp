@@ -14,11 +14,6 @@ const std::string kNoTag;
 
 }  // namespace
 
-Rect ColliderShape::Bounds() const {
-  Vector2 half = kind == Kind::Box ? halfExtents : Vector2{radius, radius};
-  return Rect{center.x - half.x, center.y - half.y, half.x * 2.f, half.y * 2.f};
-}
-
 bool ColliderShape::Overlap(const ColliderShape& a, const ColliderShape& b) {
   if (a.kind == Kind::Box && b.kind == Kind::Box) {
     return std::fabs(a.center.x - b.center.x) < a.halfExtents.x + b.halfExtents.x &&

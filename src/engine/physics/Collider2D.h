@@ -20,7 +20,10 @@ struct ColliderShape {
   Vector2 halfExtents;  // boxes
   float radius = 0.f;   // circles
   // The enclosing axis-aligned rectangle.
-  Rect Bounds() const;
+  Rect Bounds() const {
+    Vector2 half = kind == Kind::Box ? halfExtents : Vector2{radius, radius};
+    return Rect{center.x - half.x, center.y - half.y, half.x * 2.f, half.y * 2.f};
+  }
   // Shapes that only touch along an edge or at a point do not overlap.
   static bool Overlap(const ColliderShape& a, const ColliderShape& b);
 };

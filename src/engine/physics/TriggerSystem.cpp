@@ -108,42 +108,79 @@ void TriggerSystem::Step(FramePhase /*phase*/) {
 }
 
 // Sort and sweep on x: after sorting by left edge, each box only meets the ones that start
-// before it ends.
+// before it ends. Silent shapes (a crowd of unit bodies) never meet each other, so they are kept
+// apart and swept only against the reporting ones: a clump of bodies costs its size, not its pairs.
+// Every pair is met exactly as one sweep over both lists would meet it, by the earlier of the two
+// in the sweep's order; the overlaps are then put in key order, so what is found does not depend
+// on the order in which the sweep meets them.
 void TriggerSystem::FindOverlaps() {
-  proxies.clear();
-  for (Collider2D* c : colliders) {
+  reporting.clear();
+  silent.clear();
+  for (std::size_t slot = 0; slot < colliders.size(); ++slot) {
+    const Collider2D* c = colliders[slot];
     Proxy proxy;
-    proxy.collider = c;
     proxy.shape = c->WorldShape();
     proxy.bounds = proxy.shape.Bounds();
-    proxy.reports = c->reportsContacts;
-    proxies.push_back(proxy);
+    proxy.object = c->GetGameObject();
+    proxy.id = c->id;
+    proxy.slot = static_cast<std::uint32_t>(slot);
+    (c->reportsContacts ? reporting : silent).push_back(proxy);
   }
-  std::sort(proxies.begin(), proxies.end(), [](const Proxy& p, const Proxy& q) {
-    if (p.bounds.x != q.bounds.x) return p.bounds.x < q.bounds.x;
-    return p.collider->id < q.collider->id;
-  });
-  found.clear();
-  for (std::size_t i = 0; i < proxies.size(); ++i) {
-    const Proxy& p = proxies[i];
+  std::sort(reporting.begin(), reporting.end(), Before);
+  std::sort(silent.begin(), silent.end(), Before);
+  overlaps.clear();
+  for (std::size_t i = 0; i < reporting.size(); ++i) {
+    const Proxy& p = reporting[i];
     float right = p.bounds.x + p.bounds.width;
-    for (std::size_t j = i + 1; j < proxies.size() && proxies[j].bounds.x < right; ++j) {
-      const Proxy& q = proxies[j];
-      if (!p.reports && !q.reports) continue;  // nobody listens: a clump of unit bodies
-      if (q.bounds.y >= p.bounds.y + p.bounds.height || p.bounds.y >= q.bounds.y + q.bounds.height) continue;
-      if (p.collider->GetGameObject() == q.collider->GetGameObject()) continue;
-      if (!ColliderShape::Overlap(p.shape, q.shape)) continue;
-      Collider2D* a = p.collider;
-      Collider2D* b = q.collider;
-      if (a->id > b->id) std::swap(a, b);
-      Contact contact;
-      contact.key = Key(a->id, b->id);
-      contact.a = a;
-      contact.b = b;
-      found.push_back(contact);
-    }
+    for (std::size_t j = i + 1; j < reporting.size() && reporting[j].bounds.x < right; ++j) Test(p, reporting[j]);
   }
-  std::sort(found.begin(), found.end(), [](const Contact& x, const Contact& y) { return x.key < y.key; });
+  SweepAcross(reporting, silent);
+  SweepAcross(silent, reporting);
+  SortOverlaps();
+}
+
+bool TriggerSystem::Before(const Proxy& p, const Proxy& q) {
+  if (p.bounds.x != q.bounds.x) return p.bounds.x < q.bounds.x;
+  return p.id < q.id;
+}
+
+void TriggerSystem::SweepAcross(const std::vector<Proxy>& from, const std::vector<Proxy>& to) {
+  std::size_t first = 0;  // the first of `to` after the current one of `from`; only moves on
+  for (const Proxy& p : from) {
+    while (first < to.size() && Before(to[first], p)) ++first;
+    float right = p.bounds.x + p.bounds.width;
+    for (std::size_t j = first; j < to.size() && to[j].bounds.x < right; ++j) Test(p, to[j]);
+  }
+}
+
+void TriggerSystem::Test(const Proxy& p, const Proxy& q) {
+  if (q.bounds.y >= p.bounds.y + p.bounds.height || p.bounds.y >= q.bounds.y + q.bounds.height) return;
+  if (p.object == q.object) return;
+  if (!ColliderShape::Overlap(p.shape, q.shape)) return;
+  overlaps.push_back(p.slot < q.slot ? Overlap{p.slot, q.slot} : Overlap{q.slot, p.slot});
+}
+
+// The slots follow registration (they are compacted in order and new colliders are appended), so
+// key order is slot order: two stable counting passes, by the newer side and then by the older,
+// put the overlaps in it in time linear in their number and the colliders'.
+void TriggerSystem::SortOverlaps() {
+  auto pass = [this](const std::vector<Overlap>& from, std::vector<Overlap>& to, auto side) {
+    slotStart.assign(colliders.size() + 1, 0);
+    for (const Overlap& o : from) ++slotStart[side(o) + 1];
+    for (std::size_t s = 1; s < slotStart.size(); ++s) slotStart[s] += slotStart[s - 1];
+    to.resize(from.size());
+    for (const Overlap& o : from) to[slotStart[side(o)]++] = o;
+  };
+  pass(overlaps, overlapsByNewer, [](const Overlap& o) { return o.newer; });
+  pass(overlapsByNewer, overlaps, [](const Overlap& o) { return o.older; });
+  found.clear();
+  for (const Overlap& o : overlaps) {
+    Contact contact;
+    contact.a = colliders[o.older];
+    contact.b = colliders[o.newer];
+    contact.key = Key(contact.a->id, contact.b->id);
+    found.push_back(contact);
+  }
 }
 
 // Old contacts against this step's overlaps, both ordered by key: in both, a stay; only now, an

@@ -44,9 +44,15 @@ class TriggerSystem final : public EngineSystem {
   enum class Notice : std::uint8_t { Enter, Stay, Exit };
   struct Proxy {
     Rect bounds;
-    Collider2D* collider = nullptr;
     ColliderShape shape;
-    bool reports = true;
+    const GameObject* object = nullptr;
+    std::uint32_t id = 0;
+    std::uint32_t slot = 0;
+  };
+  // An overlap found by the sweep, by the slots of its older and newer side.
+  struct Overlap {
+    std::uint32_t older = 0;
+    std::uint32_t newer = 0;
   };
   struct Contact {
     std::uint64_t key = 0;
@@ -69,6 +75,15 @@ class TriggerSystem final : public EngineSystem {
   // Ends a live contact of `leaving` and tells the other side when it had heard of it.
   void EndContact(std::size_t index, Collider2D* leaving);
   void FindOverlaps();
+  // The sweep's order: by left edge, then by registration.
+  static bool Before(const Proxy& p, const Proxy& q);
+  // Meets each proxy of `from` with those of `to` that come after it in the sweep's order and start
+  // before it ends; both lists sorted in that order.
+  void SweepAcross(const std::vector<Proxy>& from, const std::vector<Proxy>& to);
+  // Records the overlap of two proxies whose x ranges overlap, when their shapes do.
+  void Test(const Proxy& p, const Proxy& q);
+  // Puts `overlaps` in key order and makes `found` of them.
+  void SortOverlaps();
   void Merge();
   void Dispatch();
   // Tells every behaviour of the receiver's object; an enter or stay (of `contacts[contact]`)
@@ -76,8 +91,13 @@ class TriggerSystem final : public EngineSystem {
   void Deliver(Notice notice, Collider2D* receiver, Collider2D* other, std::size_t contact = 0);
 
   std::vector<Collider2D*> colliders;  // nullptr: removed, dropped at the next step
-  std::vector<Proxy> proxies;
+  // This step's shapes, apart by whether they report: only pairs with a reporting side are swept.
+  std::vector<Proxy> reporting;
+  std::vector<Proxy> silent;
   std::vector<Contact> contacts;  // by key
+  std::vector<Overlap> overlaps;
+  std::vector<Overlap> overlapsByNewer;  // the sort's first pass
+  std::vector<std::uint32_t> slotStart;  // the sort's counts, by slot
   std::vector<Contact> found;
   std::vector<Pending> pending;
   // Live contacts by their newer side: those of slot s are newerContacts[newerStart[s] ..
