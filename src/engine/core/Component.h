@@ -5,6 +5,7 @@
 namespace engine {
 
 class Behaviour;
+class Collider2D;
 class GameObject;
 class Transform;
 
@@ -33,6 +34,7 @@ class Component : public Object {
   GameObject* owner = nullptr;
   Behaviour* behaviour = nullptr;  // this, when it is one
   bool awakeCalled = false;
+  bool hearsStays = false;  // a behaviour whose class has its own OnTriggerStay2D
 };
 
 }  // namespace engine

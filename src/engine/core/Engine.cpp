@@ -359,6 +359,7 @@ void Engine::DestroyComponentNow(Component* component) {
     auto& list = owner->components;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == component; });
     if (it != list.end()) {
+      if (component->hearsStays) --owner->stayHandlers;
       orphans.push_back(*it);
       list.erase(it);
     }

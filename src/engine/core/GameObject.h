@@ -44,6 +44,9 @@ class GameObject : public Object {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_shared<T>(std::forward<Args>(args)...);
     T* raw = component.get();
+    Component* base = raw;
+    base->hearsStays = base->AsBehaviour() && !InheritsStayHandler<T>();
+    if (base->hearsStays) ++stayHandlers;
     Attach(std::move(component));
     return raw;
   }
@@ -93,6 +96,18 @@ class GameObject : public Object {
 
  private:
   friend class Engine;
+  friend class TriggerSystem;
+  // Whether T keeps Behaviour's empty OnTriggerStay2D: a pointer to an inherited member has the
+  // type of the class that declares it. An override this cannot see (a private one) counts as
+  // T's own.
+  template <class T>
+  static constexpr bool InheritsStayHandler() {
+    if constexpr (requires { &T::OnTriggerStay2D; }) {
+      return std::is_same_v<decltype(&T::OnTriggerStay2D), void (Behaviour::*)(Collider2D*)>;
+    } else {
+      return false;
+    }
+  }
   static GameObject* CreateWith(std::string name, Transform* parent, std::shared_ptr<Transform> transform);
   void Attach(std::shared_ptr<Component> component);
   template <class T>
@@ -112,6 +127,8 @@ class GameObject : public Object {
   bool destroyQueued = false;   // taken into a destroy at the end of the frame
   Transform* transform = nullptr;
   std::vector<std::shared_ptr<Component>> components;  // [0] is the transform
+  // Its behaviours that handle trigger stays: the trigger step passes the others' objects by.
+  int stayHandlers = 0;
 };
 
 template <class T>

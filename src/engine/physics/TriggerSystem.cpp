@@ -1,6 +1,7 @@
 #include "engine/physics/TriggerSystem.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -12,7 +13,24 @@ std::uint64_t Key(std::uint32_t idA, std::uint32_t idB) {
   return (static_cast<std::uint64_t>(idA) << 32) | idB;
 }
 
+// The sweep's order, by left edge and then by registration, as one integer: the edge's bits
+// turned so that integers order as the floats do (-0 taken as 0), then the slot, which follows
+// registration.
+std::uint64_t SweepKey(float left, std::uint32_t slot) {
+  auto bits = std::bit_cast<std::uint32_t>(left + 0.f);
+  bits = (bits & 0x80000000u) ? ~bits : (bits | 0x80000000u);
+  return (static_cast<std::uint64_t>(bits) << 32) | slot;
+}
+
+std::uint32_t SlotOf(std::uint64_t sweepKey) { return static_cast<std::uint32_t>(sweepKey); }
+
 }  // namespace
+
+// Most scripts never handle stays; an object without one that does would only hear empty calls.
+bool TriggerSystem::HearsStays(const Collider2D* collider) {
+  const GameObject* object = collider->GetGameObject();
+  return object && object->stayHandlers > 0;
+}
 
 void TriggerSystem::Add(Collider2D* collider) {
   if (collider->slot >= 0) return;
@@ -114,50 +132,51 @@ void TriggerSystem::Step(FramePhase /*phase*/) {
 // in the sweep's order; the overlaps are then put in key order, so what is found does not depend
 // on the order in which the sweep meets them.
 void TriggerSystem::FindOverlaps() {
+  proxies.resize(colliders.size());
   reporting.clear();
   silent.clear();
   for (std::size_t slot = 0; slot < colliders.size(); ++slot) {
     const Collider2D* c = colliders[slot];
-    Proxy proxy;
+    Proxy& proxy = proxies[slot];
     proxy.shape = c->WorldShape();
     proxy.bounds = proxy.shape.Bounds();
     proxy.object = c->GetGameObject();
-    proxy.id = c->id;
-    proxy.slot = static_cast<std::uint32_t>(slot);
-    (c->reportsContacts ? reporting : silent).push_back(proxy);
+    (c->reportsContacts ? reporting : silent).push_back(SweepKey(proxy.bounds.x, static_cast<std::uint32_t>(slot)));
   }
-  std::sort(reporting.begin(), reporting.end(), Before);
-  std::sort(silent.begin(), silent.end(), Before);
+  std::sort(reporting.begin(), reporting.end());
+  std::sort(silent.begin(), silent.end());
   overlaps.clear();
   for (std::size_t i = 0; i < reporting.size(); ++i) {
-    const Proxy& p = reporting[i];
-    float right = p.bounds.x + p.bounds.width;
-    for (std::size_t j = i + 1; j < reporting.size() && reporting[j].bounds.x < right; ++j) Test(p, reporting[j]);
+    const Rect& p = proxies[SlotOf(reporting[i])].bounds;
+    float right = p.x + p.width;
+    for (std::size_t j = i + 1; j < reporting.size() && proxies[SlotOf(reporting[j])].bounds.x < right; ++j) {
+      Test(SlotOf(reporting[i]), SlotOf(reporting[j]));
+    }
   }
   SweepAcross(reporting, silent);
   SweepAcross(silent, reporting);
   SortOverlaps();
 }
 
-bool TriggerSystem::Before(const Proxy& p, const Proxy& q) {
-  if (p.bounds.x != q.bounds.x) return p.bounds.x < q.bounds.x;
-  return p.id < q.id;
-}
-
-void TriggerSystem::SweepAcross(const std::vector<Proxy>& from, const std::vector<Proxy>& to) {
+void TriggerSystem::SweepAcross(const std::vector<std::uint64_t>& from, const std::vector<std::uint64_t>& to) {
   std::size_t first = 0;  // the first of `to` after the current one of `from`; only moves on
-  for (const Proxy& p : from) {
-    while (first < to.size() && Before(to[first], p)) ++first;
-    float right = p.bounds.x + p.bounds.width;
-    for (std::size_t j = first; j < to.size() && to[j].bounds.x < right; ++j) Test(p, to[j]);
+  for (std::uint64_t key : from) {
+    while (first < to.size() && to[first] < key) ++first;
+    const Rect& p = proxies[SlotOf(key)].bounds;
+    float right = p.x + p.width;
+    for (std::size_t j = first; j < to.size() && proxies[SlotOf(to[j])].bounds.x < right; ++j) {
+      Test(SlotOf(key), SlotOf(to[j]));
+    }
   }
 }
 
-void TriggerSystem::Test(const Proxy& p, const Proxy& q) {
-  if (q.bounds.y >= p.bounds.y + p.bounds.height || p.bounds.y >= q.bounds.y + q.bounds.height) return;
-  if (p.object == q.object) return;
-  if (!ColliderShape::Overlap(p.shape, q.shape)) return;
-  overlaps.push_back(p.slot < q.slot ? Overlap{p.slot, q.slot} : Overlap{q.slot, p.slot});
+void TriggerSystem::Test(std::uint32_t p, std::uint32_t q) {
+  const Proxy& a = proxies[p];
+  const Proxy& b = proxies[q];
+  if (b.bounds.y >= a.bounds.y + a.bounds.height || a.bounds.y >= b.bounds.y + b.bounds.height) return;
+  if (a.object == b.object) return;
+  if (!ColliderShape::Overlap(a.shape, b.shape)) return;
+  overlaps.push_back(p < q ? Overlap{p, q} : Overlap{q, p});
 }
 
 // The slots follow registration (they are compacted in order and new colliders are appended), so
@@ -193,7 +212,7 @@ void TriggerSystem::Merge() {
     Pending p;
     if (j == found.size() || (i < contacts.size() && contacts[i].key < found[j].key)) {
       p.notice = Notice::Exit;
-      p.ended = contacts[i++];
+      p.contact = i++;
     } else if (i == contacts.size() || found[j].key < contacts[i].key) {
       p.notice = Notice::Enter;
       p.contact = j++;
@@ -214,12 +233,13 @@ void TriggerSystem::Dispatch() {
   for (std::size_t n = 0; n < pending.size(); ++n) {
     const Pending& p = pending[n];
     if (p.notice == Notice::Exit) {
-      const Contact& ended = p.ended;
+      const Contact& ended = found[p.contact];
       if (ended.aKnows && ended.a->slot >= 0) Deliver(Notice::Exit, ended.a, ended.b);
       if (ended.bKnows && ended.b->slot >= 0) Deliver(Notice::Exit, ended.b, ended.a);
       continue;
     }
     if (contacts[p.contact].dead) continue;
+    if (p.notice == Notice::Stay && !HearsStays(contacts[p.contact].a) && !HearsStays(contacts[p.contact].b)) continue;
     if (p.notice == Notice::Enter) contacts[p.contact].aKnows = true;
     Deliver(p.notice, contacts[p.contact].a, contacts[p.contact].b, p.contact);
     if (contacts[p.contact].dead) continue;
@@ -231,6 +251,7 @@ void TriggerSystem::Dispatch() {
 void TriggerSystem::Deliver(Notice notice, Collider2D* receiver, Collider2D* other, std::size_t contact) {
   GameObject* object = receiver->GetGameObject();
   if (!object) return;
+  if (notice == Notice::Stay && !HearsStays(receiver)) return;
   // By index over the count at the start: a handler may add components to its object.
   for (std::size_t i = 0, n = object->Components().size(); i < n && i < object->Components().size(); ++i) {
     Behaviour* behaviour = object->Components()[i]->AsBehaviour();

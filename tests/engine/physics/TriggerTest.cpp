@@ -403,6 +403,45 @@ TEST_F(TriggerTest, ContactsGoToEveryBehaviourOfTheObjectEvenDisabledOnes) {
   EXPECT_EQ(Take(), (Lines{"a enter b/Tagb", "b enter a/Taga", "b enter a/Taga"}));
 }
 
+// Stay handlers in the shapes a script may give them: private, and inherited from a parent class.
+class PrivateStays : public engine::Behaviour {
+ public:
+  int stays = 0;
+
+ private:
+  void OnTriggerStay2D(Collider2D*) override { ++stays; }
+};
+class InheritedStays : public PrivateStays {};
+class NoStays : public engine::Behaviour {
+ public:
+  int enters = 0;
+  void OnTriggerEnter2D(Collider2D*) override { ++enters; }
+};
+
+TEST_F(TriggerTest, StaysReachEveryScriptWithAStayHandlerWhenAndWhereverItWasAdded) {
+  // b's object starts with scripts that have no stay handler; handlers come and go while the
+  // contact lasts, each hearing every step's stay from the step after it was added.
+  Box("a", {0.f, 0.f, 0.f});
+  auto* object = GameObject::Create("b");
+  auto* quiet = object->AddComponent<NoStays>();
+  object->AddComponent<BoxCollider2D>();
+  RunFrames(3);
+  EXPECT_EQ(quiet->enters, 1);
+  auto* first = object->AddComponent<PrivateStays>();
+  RunFrames(2);
+  auto* second = object->AddComponent<InheritedStays>();
+  RunFrames(2);
+  EXPECT_EQ(first->stays, 4);
+  EXPECT_EQ(second->stays, 2);
+  engine::Destroy(first);
+  RunFrames(2);  // the first goes at the end of the first of these
+  EXPECT_EQ(second->stays, 4);
+  auto* third = object->AddComponent<PrivateStays>();
+  engine::Destroy(second);
+  RunFrames(2);
+  EXPECT_EQ(third->stays, 2) << "a handler removed does not take the others' stays with it";
+}
+
 TEST_F(TriggerTest, CollidersOfOneObjectDoNotTouchEachOther) {
   BoxCollider2D* a = Box("a", {0.f, 0.f, 0.f});
   a->GetGameObject()->AddComponent<CircleCollider2D>();
