@@ -141,6 +141,7 @@ void TriggerSystem::FindOverlaps() {
     proxy.shape = c->WorldShape();
     proxy.bounds = proxy.shape.Bounds();
     proxy.object = c->GetGameObject();
+    proxy.id = c->id;
     (c->reportsContacts ? reporting : silent).push_back(SweepKey(proxy.bounds.x, static_cast<std::uint32_t>(slot)));
   }
   std::sort(reporting.begin(), reporting.end());
@@ -197,7 +198,7 @@ void TriggerSystem::SortOverlaps() {
     Contact contact;
     contact.a = colliders[o.older];
     contact.b = colliders[o.newer];
-    contact.key = Key(contact.a->id, contact.b->id);
+    contact.key = Key(proxies[o.older].id, proxies[o.newer].id);
     found.push_back(contact);
   }
 }

@@ -49,6 +49,7 @@ class TriggerSystem final : public EngineSystem {
     Rect bounds;
     ColliderShape shape;
     const GameObject* object = nullptr;
+    std::uint32_t id = 0;
   };
   // An overlap found by the sweep, by the slots of its older and newer side.
   struct Overlap {
