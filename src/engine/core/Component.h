@@ -34,7 +34,11 @@ class Component : public Object {
   GameObject* owner = nullptr;
   Behaviour* behaviour = nullptr;  // this, when it is one
   bool awakeCalled = false;
-  bool hearsStays = false;  // a behaviour whose class has its own OnTriggerStay2D
+  // A behaviour whose class has its own hook (set by AddComponent): the frame's walks and the
+  // trigger step pass the others by, as they would only make empty calls.
+  bool ownsUpdate = false;
+  bool ownsLateUpdate = false;
+  bool hearsStays = false;  // its own OnTriggerStay2D
 };
 
 }  // namespace engine

@@ -58,6 +58,8 @@ void Engine::Shutdown() {
     object->transform->children.clear();
   }
   behaviours.clear();
+  updaters.clear();
+  lateUpdaters.clear();
   pendingAwake.clear();
   startQueue.clear();
   destroyQueue.clear();
@@ -82,16 +84,16 @@ void Engine::Tick(float dt) {
   RunStarts();
   RunPhase(FramePhase::Triggers);
   RunPhase(FramePhase::Tweens);
-  for (std::size_t i = 0, n = behaviours.size(); i < n; ++i) {
-    Behaviour* b = behaviours[i];
+  for (std::size_t i = 0, n = updaters.size(); i < n; ++i) {
+    Behaviour* b = updaters[i];
     if (b->started && b->enabledHookCalled && !b->IsDestroyed()) b->Update();
   }
   RunPhase(FramePhase::Animations);
   RunPhase(FramePhase::Web);
   sequences.Run();
   RunTimedCalls();
-  for (std::size_t i = 0, n = behaviours.size(); i < n; ++i) {
-    Behaviour* b = behaviours[i];
+  for (std::size_t i = 0, n = lateUpdaters.size(); i < n; ++i) {
+    Behaviour* b = lateUpdaters[i];
     if (b->started && b->enabledHookCalled && !b->IsDestroyed()) b->LateUpdate();
   }
   EndOfFrame();
@@ -155,6 +157,8 @@ void Engine::Awaken(Component* component) {
   auto* b = component->AsBehaviour();
   if (!b) return;
   behaviours.push_back(b);
+  if (b->ownsUpdate) updaters.push_back(b);
+  if (b->ownsLateUpdate) lateUpdaters.push_back(b);
   b->Awake();
   if (b->enabled && !b->IsDestroyed() && b->owner && b->owner->ActiveInHierarchy()) CallEnable(b);
 }
@@ -369,7 +373,10 @@ void Engine::DestroyComponentNow(Component* component) {
 
 void Engine::Compact() {
   anyDestroyed = false;
-  std::erase_if(behaviours, [](Behaviour* b) { return b->IsDestroyed(); });
+  auto gone = [](Behaviour* b) { return b->IsDestroyed(); };
+  std::erase_if(behaviours, gone);
+  std::erase_if(updaters, gone);
+  std::erase_if(lateUpdaters, gone);
   std::erase_if(startQueue, [](Behaviour* b) { return b->IsDestroyed(); });
   std::erase_if(pendingAwake, [](Component* c) { return c->IsDestroyed(); });
   for (auto& object : objects) {

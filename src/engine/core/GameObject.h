@@ -44,9 +44,12 @@ class GameObject : public Object {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_shared<T>(std::forward<Args>(args)...);
     T* raw = component.get();
-    Component* base = raw;
-    base->hearsStays = base->AsBehaviour() && !InheritsStayHandler<T>();
-    if (base->hearsStays) ++stayHandlers;
+    if (Component* base = raw; base->AsBehaviour()) {
+      base->ownsUpdate = !KeepsEmptyUpdate<T>();
+      base->ownsLateUpdate = !KeepsEmptyLateUpdate<T>();
+      base->hearsStays = !KeepsEmptyStayHandler<T>();
+      if (base->hearsStays) ++stayHandlers;
+    }
     Attach(std::move(component));
     return raw;
   }
@@ -97,11 +100,27 @@ class GameObject : public Object {
  private:
   friend class Engine;
   friend class TriggerSystem;
-  // Whether T keeps Behaviour's empty OnTriggerStay2D: a pointer to an inherited member has the
-  // type of the class that declares it. An override this cannot see (a private one) counts as
-  // T's own.
+  // Whether T keeps Behaviour's empty version of a hook: a pointer to an inherited member has the
+  // type of the class that declares it. An override these cannot see (a private one, or one
+  // beside an overload of the same name) counts as T's own.
   template <class T>
-  static constexpr bool InheritsStayHandler() {
+  static constexpr bool KeepsEmptyUpdate() {
+    if constexpr (requires { &T::Update; }) {
+      return std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>;
+    } else {
+      return false;
+    }
+  }
+  template <class T>
+  static constexpr bool KeepsEmptyLateUpdate() {
+    if constexpr (requires { &T::LateUpdate; }) {
+      return std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>;
+    } else {
+      return false;
+    }
+  }
+  template <class T>
+  static constexpr bool KeepsEmptyStayHandler() {
     if constexpr (requires { &T::OnTriggerStay2D; }) {
       return std::is_same_v<decltype(&T::OnTriggerStay2D), void (Behaviour::*)(Collider2D*)>;
     } else {
