@@ -280,12 +280,19 @@ void Engine::EndOfFrame() {
     for (auto& ref : components) {
       if (Component* c = ref.Get()) DestroyComponentNow(c);
     }
+    // The due ones come out in queue order; the others (effects waiting out a delay) stay where
+    // they are, so a frame in which nothing is due moves and allocates nothing.
     std::vector<PendingDestroy> due;
-    std::vector<PendingDestroy> later;
-    for (auto& pending : destroyQueue) {
-      (pending.due <= time + kTimeEpsilon ? due : later).push_back(std::move(pending));
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < destroyQueue.size(); ++i) {
+      if (destroyQueue[i].due <= time + kTimeEpsilon) {
+        due.push_back(std::move(destroyQueue[i]));
+      } else {
+        if (kept != i) destroyQueue[kept] = std::move(destroyQueue[i]);
+        ++kept;
+      }
     }
-    destroyQueue = std::move(later);
+    destroyQueue.resize(kept);
     if (due.empty()) break;
     for (auto& pending : due) {
       if (GameObject* object = pending.object.Get()) DestroyNow(object);
@@ -310,16 +317,16 @@ void Engine::DestroyNow(GameObject* object) {
   collect(collect, object);
   for (int pass = 0; !batch.empty(); ++pass) {
     if (pass < 8) {  // a hook that keeps adding children must not spin the frame
+      // By index over the count at the start: the hooks may add components (appended, and not
+      // told), while none leaves before the frame's end.
       for (GameObject* go : batch) {
-        auto components = go->components;
-        for (auto& c : components) {
-          if (auto* b = c->AsBehaviour()) CallDisable(b);
+        for (std::size_t i = 0, n = go->components.size(); i < n; ++i) {
+          if (auto* b = go->components[i]->AsBehaviour()) CallDisable(b);
         }
       }
       for (GameObject* go : batch) {
-        auto components = go->components;
-        for (auto& c : components) {
-          auto* b = c->AsBehaviour();
+        for (std::size_t i = 0, n = go->components.size(); i < n; ++i) {
+          auto* b = go->components[i]->AsBehaviour();
           if (b && b->awakeCalled && !b->IsDestroyed()) b->OnDestroy();
         }
       }
