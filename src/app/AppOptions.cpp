@@ -34,6 +34,26 @@ bool ReadTap(const std::string& text, ScriptedTap& tap) {
   return true;
 }
 
+// "X1,Y1:X2,Y2@S": the pointer goes down at the first point at S seconds, moves a step a frame (60
+// a second) along the line and comes up at the second point kDragSeconds later.
+bool ReadDrag(const std::string& text, std::vector<ScriptedTap>& taps) {
+  std::size_t colon = text.find(':');
+  if (colon == std::string::npos) return false;
+  ScriptedTap from, to;
+  if (!ReadTap(text.substr(0, colon) + "@0", from) || !ReadTap(text.substr(colon + 1), to)) return false;
+  constexpr int kSteps = static_cast<int>(AppOptions::kDragSeconds * 60.0 + 0.5);
+  const double start = to.at;
+  for (int step = 0; step <= kSteps; ++step) {
+    float f = static_cast<float>(step) / kSteps;
+    ScriptedTap::Pointer pointer = step == 0        ? ScriptedTap::Pointer::Down
+                                   : step == kSteps ? ScriptedTap::Pointer::Up
+                                                    : ScriptedTap::Pointer::Move;
+    taps.push_back({from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f,
+                    start + AppOptions::kDragSeconds * step / kSteps, {}, pointer});
+  }
+  return true;
+}
+
 // A whole decimal number in [lo, hi].
 bool ReadWhole(const std::string& text, long long lo, long long hi, long long& out) {
   if (text.empty() || text.size() > 19) return false;
@@ -79,7 +99,7 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
     const std::string& arg = args[i];
     bool hasValue = i + 1 < args.size();
     bool takesValue = arg == "--seconds" || arg == "--prefs" || arg == "--screenshot" || arg == "--tap" || arg == "--press" ||
-                      arg == "--battle" || arg == "--challenge" || arg == "--team" || arg == "--seed";
+                      arg == "--drag" || arg == "--battle" || arg == "--challenge" || arg == "--team" || arg == "--seed";
     if (takesValue && !hasValue) {
       options.error = arg + " needs a value";
     } else if (arg == "--headless") {
@@ -88,8 +108,8 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
       options.verbose = true;
     } else if (arg == "--seconds" && hasValue) {
       double value = 0.0;
-      if (!ReadNumber(args[++i], value) || value < 0.0) {
-        options.error = "--seconds takes a number of seconds, not '" + args[i] + "'";
+      if (!ReadNumber(args[++i], value) || value < 0.0 || value > kLongestRun) {
+        options.error = "--seconds takes a number of seconds up to 864000 (ten days), not '" + Echo(args[i]) + "'";
       } else {
         options.seconds = value;
       }
@@ -108,9 +128,14 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
     } else if (arg == "--press" && hasValue) {
       ScriptedTap press;
       if (!ReadPress(args[++i], press)) {
-        options.error = "--press takes NAME@S (a button's name at S seconds), not '" + args[i] + "'";
+        options.error = "--press takes NAME@S (a button's name at S seconds), not '" + Echo(args[i]) + "'";
       } else {
         options.taps.push_back(press);
+      }
+    } else if (arg == "--drag" && hasValue) {
+      if (!ReadDrag(args[++i], options.taps)) {
+        options.error = "--drag takes X1,Y1:X2,Y2@S (canvas coordinates, starting at S seconds), not '" +
+                        Echo(args[i]) + "'";
       }
     } else if (arg == "--battle" && hasValue) {
       long long level = 0;
@@ -140,7 +165,7 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
         options.seed = static_cast<std::uint64_t>(seed);
       }
     } else {
-      options.error = "unknown option '" + arg + "'";
+      options.error = "unknown option '" + Echo(arg) + "'";
     }
   }
   // Taps happen by their time; those given for the same moment keep their order.
@@ -150,8 +175,8 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
   const bool teamGiven = options.team != std::vector<int>{1, 2, 3};
   if (options.error.empty() && starts > 1) {
     options.error = "--battle, --challenge and --tutorial each start a battle: give one of them";
-  } else if (options.error.empty() && starts == 0 && (options.seed || teamGiven)) {
-    options.error = "--team and --seed go with --battle LEVEL or --challenge N (--seed also with --tutorial)";
+  } else if (options.error.empty() && starts == 0 && teamGiven) {
+    options.error = "--team goes with --battle LEVEL or --challenge N";
   } else if (options.error.empty() && options.tutorial && teamGiven) {
     options.error = "--tutorial plays the first battle's own team; --team does not go with it";
   }
@@ -172,19 +197,32 @@ AppOptions AppOptions::FromCommandLine(int argc, const char* const* argv) {
   return options;
 }
 
+std::string AppOptions::Echo(const std::string& text) {
+  // Characters, not bytes: a cut never splits a UTF-8 sequence.
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    bool starts = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+    if (starts && ++characters > kLongestEcho) return text.substr(0, i) + "...";
+  }
+  return text;
+}
+
 std::string AppOptions::Usage() {
   std::string usage =
       "usage: cats [--headless] [--seconds S] [--screenshot FILE.png] [--tap X,Y@S ...] [--press NAME@S ...]\n"
-      "            [--prefs FILE] [--setting NAME=VALUE ...] [--verbose]\n"
-      "            [--battle LEVEL | --challenge N [--team A,B,C] [--seed N]] [--tutorial [--seed N]]\n"
+      "            [--drag X1,Y1:X2,Y2@S ...] [--prefs FILE] [--setting NAME=VALUE ...] [--verbose] [--seed N]\n"
+      "            [--battle LEVEL | --challenge N [--team A,B,C]] [--tutorial]\n"
       "  --headless            run without a window, game time in 1/60 s frames as fast as the machine\n"
       "                        allows: --seconds S is S seconds of game time, not of the clock\n"
-      "  --seconds S           run S seconds of frames, then exit\n"
+      "  --seconds S           run S seconds of frames (up to ten days), then exit\n"
       "  --screenshot FILE     render the frame at S seconds with the software renderer into a PNG\n"
       "                        and exit (needs no display)\n"
       "  --tap X,Y@S           tap the canvas (1920 x 1080, y up) at X,Y at S seconds; repeatable\n"
       "  --press NAME@S        tap the button named NAME at S seconds, as a player would; repeatable;\n"
-      "                        no such button then ends the run with status 3\n"
+      "                        no such button then (or one scrolled out of view) ends the run with\n"
+      "                        status 3\n"
+      "  --drag X1,Y1:X2,Y2@S  drag on the canvas from X1,Y1 to X2,Y2 over 0.3 s starting at S seconds,\n"
+      "                        as a finger would (it scrolls the list under X1,Y1); repeatable\n"
       "  --prefs FILE          keep the player's saved state in FILE (default: the player's data folder,\n"
       "                        $XDG_DATA_HOME/cats/settings.db or ~/.local/share/cats/settings.db)\n"
       "  --setting NAME=VALUE  a game setting (also CATS_NAME in the environment), NAME one of\n";
@@ -198,6 +236,7 @@ std::string AppOptions::Usage() {
       "                        with its rewards, as the challenge screen hands it over\n"
       "  --tutorial            developer start: the tutorial's first battle with its team 1, 2, 13;\n"
       "                        its end saves the tutorial stage 1 into --prefs\n"
-      "  --seed N              seed the random source, for a battle that plays the same every run\n";
+      "  --seed N              seed the random source at the start, for a run (a battle, the hub's draws)\n"
+      "                        that plays the same every time; without it every run differs\n";
   return usage;
 }

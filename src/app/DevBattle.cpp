@@ -8,46 +8,24 @@
 #include "data/CSVReader.h"
 #include "data/DataManager.h"
 #include "data/HeroRecipe.h"
-#include "data/SaveKeys.h"
+#include "data/StageRewards.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "hub/MapManager.h"
 #include "hub/SelectHeroManager.h"
 #include "hub/SelectMapManager.h"
 
 namespace {
 
-// The hero whose fragment a level's first clear pays, by world, as the level list offers it.
-int FirstClearHero(int level) {
-  static constexpr int kByWorld[] = {2, 9, 12, 14, 25, 30};
-  int world = (level - 1) / 10;
-  return world >= 0 && world < 6 ? kByWorld[world] : 0;
-}
-
-// The win rewards as the level list hands them over: the first-clear fragment while the level's
-// reward is unpaid; the level's gold and first cookies when it was cleared before, else half the
-// gold and the second cookies. Read from the store's copies only: nothing is written before a win.
-void HandOverRewards(const DataManager& store, int level) {
-  SelectMapManager::fragmentReward = 0;
-  SelectMapManager::goldReward = 0;
-  SelectMapManager::cookiesReward = 0;
-  const auto& rows = store.stageDataGet.lstStageGet;
-  if (level < 1 || level > static_cast<int>(rows.size())) return;
-  const auto index = static_cast<std::size_t>(level - 1);
-  const auto& paid = store.fragmentRewardGamePlay.fragmentReward;
-  if (index < paid.size() && paid[index] == 0) SelectMapManager::fragmentReward = FirstClearHero(level);
-  int newest = engine::PlayerPrefs::GetInt(SaveKeys::kLevelGamePlay);
-  if (newest == 0) newest = 1;
-  const Stage_Get& row = rows[index];
-  if (level < newest) {
-    SelectMapManager::goldReward = row.golds;
-    SelectMapManager::cookiesReward = row.materials[0];
-  } else {
-    SelectMapManager::goldReward = row.golds / 2;
-    SelectMapManager::cookiesReward = row.materials[1];
-  }
+// The win rewards as the level list hands them over, read from the store's copies: nothing is
+// written before a win but "LevelGamePlay" as the world map reads it.
+void HandOverRewards(DataManager& store, int level) {
+  const StageRewards rewards =
+      StageRewards::Of(level, store.stageDataGet, store.fragmentRewardGamePlay, store.GetLevelGamePlay());
+  SelectMapManager::fragmentReward = rewards.fragmentHero;
+  SelectMapManager::goldReward = rewards.gold;
+  SelectMapManager::cookiesReward = rewards.cookies;
 }
 
 }  // namespace

@@ -8,7 +8,10 @@
 
 #include "app/Frontend.h"
 #include "app/KeyMap.h"
+#include "app/WindowPointer.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/render/RenderDevice.h"
@@ -25,7 +28,7 @@ bool TapDue(const AppOptions& options, std::size_t next, double now) {
   return next < options.taps.size() && options.taps[next].at <= now + kEpsilon;
 }
 
-engine::Vector2 MouseToCanvas(engine::RenderDevice& device, int x, int y) {
+engine::Vector2 WindowToCanvas(engine::RenderDevice& device, engine::Vector2 point) {
   // Window coordinates to output pixels (they differ on high-density displays), then the letterbox.
   int ww = 0, wh = 0, ow = 0, oh = 0;
   SDL_GetWindowSize(device.Window(), &ww, &wh);
@@ -33,18 +36,38 @@ engine::Vector2 MouseToCanvas(engine::RenderDevice& device, int x, int y) {
   float sx = ww > 0 ? static_cast<float>(ow) / ww : 1.f;
   float sy = wh > 0 ? static_cast<float>(oh) / wh : 1.f;
   engine::Letterbox box(ow, oh);
-  return box.OutputToCanvas({x * sx, y * sy});
+  return box.OutputToCanvas({point.x * sx, point.y * sy});
 }
 
-// Makes one scripted tap or press; false when the pressed button does not exist.
+engine::Vector2 WindowSize(engine::RenderDevice& device) {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(device.Window(), &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+// Makes one scripted tap, press or drag step; false when the pressed button is not on the screen.
 bool MakeTap(Frontend& frontend, const ScriptedTap& tap) {
+  switch (tap.pointer) {
+    case ScriptedTap::Pointer::Down:
+      frontend.Press({tap.x, tap.y});
+      return true;
+    case ScriptedTap::Pointer::Move:
+      frontend.Move({tap.x, tap.y});
+      return true;
+    case ScriptedTap::Pointer::Up:
+      frontend.Release({tap.x, tap.y});
+      return true;
+    case ScriptedTap::Pointer::Tap:
+      break;
+  }
   if (tap.button.empty()) {
     frontend.Tap({tap.x, tap.y});
     return true;
   }
   engine::Button* button = engine::UiInput::FindButton(tap.button);
   if (!button) {
-    std::fprintf(stderr, "cats: --press %s: no such button on the screen at %.2f s\n", tap.button.c_str(), tap.at);
+    std::fprintf(stderr, "cats: --press %s: no such button on the screen at %.2f s\n",
+                 AppOptions::Echo(tap.button).c_str(), tap.at);
     return false;
   }
   frontend.Tap(button->GetRect().Center());
@@ -115,6 +138,15 @@ int FrameLoop::RunWindowed(const AppOptions& options) {
     return 1;
   }
   Frontend frontend(device.get());
+  // Only a window run is heard: headless runs and screenshots play game time faster than real time.
+  struct SoundOutput {
+    SoundOutput() { engine::AudioDevice::Open(engine::Assets::Root() / "audio"); }
+    ~SoundOutput() { engine::AudioDevice::Close(); }
+  } sound;
+  engine::RenderDevice& window = *device;
+  WindowPointer pointer(
+      frontend, [&window](engine::Vector2 p) { return WindowToCanvas(window, p); },
+      [&window] { return WindowSize(window); });
   SDL_StartTextInput();
   engine::Engine& engine = engine::Engine::Get();
   const Uint64 frequency = SDL_GetPerformanceFrequency();
@@ -124,19 +156,10 @@ int FrameLoop::RunWindowed(const AppOptions& options) {
   while (!engine.IsQuitting()) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+      if (pointer.Handle(event)) continue;
       switch (event.type) {
         case SDL_QUIT:
           engine::Application::Quit();
-          break;
-        case SDL_MOUSEBUTTONDOWN:
-          if (event.button.button == SDL_BUTTON_LEFT) {
-            frontend.Press(MouseToCanvas(*device, event.button.x, event.button.y));
-          }
-          break;
-        case SDL_MOUSEBUTTONUP:
-          if (event.button.button == SDL_BUTTON_LEFT) {
-            frontend.Release(MouseToCanvas(*device, event.button.x, event.button.y));
-          }
           break;
         case SDL_TEXTINPUT:
           frontend.TypeText(event.text.text);
@@ -157,6 +180,7 @@ int FrameLoop::RunWindowed(const AppOptions& options) {
           break;
       }
     }
+    pointer.Flush();
     if (engine.IsQuitting()) break;
 
     Uint64 now = SDL_GetPerformanceCounter();

@@ -16,8 +16,9 @@ class FrameLoop {
   static int RunWindowed(const AppOptions& options);
   static int RunHeadless(const AppOptions& options);
   static int RunScreenshot(const AppOptions& options);
-  // Headless frames of 1/60 s for options.seconds (until quit without it). Scripted taps and
-  // presses land before the first frame at or after their time; one due at the very end gets one
-  // more frame so that its effect is seen. False when a press found no such button.
+  // Headless frames of 1/60 s for options.seconds (until quit without it). Scripted taps, presses
+  // and drag steps land before the first frame at or after their time; one due at the very end
+  // gets one more frame so that its effect is seen. False when a press found no such button on
+  // the screen.
   static bool RunFrames(const AppOptions& options, Frontend& frontend);
 };

@@ -83,6 +83,12 @@ ServiceDialogs::Dialog ServiceDialogs::Current() {
   if (auto alert = s.alerts.OpenAlert()) {
     return {alert->title, alert->message, {{"OK", [] { platform::Services::Simulated().alerts.DismissAlert(); }}}};
   }
+  if (auto url = s.urls.OpenRequest()) {
+    // In the message's box, which has room for a long path over several lines.
+    return {"",
+            "Open " + platform::SimulatedUrls::Shown(*url) + "?",
+            {{"OK", [] { platform::Services::Simulated().urls.DismissRequest(); }}}};
+  }
   return {};
 }
 

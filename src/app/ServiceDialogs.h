@@ -1,8 +1,9 @@
 #pragma once
 // The simulated device services shown as in-game dialogs: an ad, a purchase or restore, the
-// rating prompt, native alerts, the social login and the games service sign-in, each with its own
-// buttons that answer the service; toasts show for a moment at the bottom. Dialogs are modal: while
-// one is open every tap goes to it and none reaches the game's UI. Drawn on top of everything.
+// rating prompt, native alerts, the social login, the games service sign-in and the pages the game
+// opens, each with its own buttons that answer the service; toasts show for a moment at the
+// bottom. Dialogs are modal: while one is open every tap goes to it and none reaches the game's
+// UI. Drawn on top of everything.
 #include <functional>
 #include <string>
 #include <vector>

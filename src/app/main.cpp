@@ -8,6 +8,7 @@
 #include "app/FrameLoop.h"
 #include "app/GameScenes.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Random.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +17,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cats: %s\n%s", options.error.c_str(), AppOptions::Usage().c_str());
     return 2;
   }
+  // Before anything draws: the hub's dial and gifts as much as a battle play the same every run.
+  if (options.seed) engine::Random::InitState(*options.seed);
   engine::PlayerPrefs::Open(options.prefs.empty() ? engine::PlayerPrefs::DefaultPath()
                                                   : std::filesystem::path(options.prefs));
   RegisterGameScenes();
@@ -30,7 +33,11 @@ int main(int argc, char** argv) {
     engine.LoadScene(kFirstScene);
     engine.LoadPendingSceneNow();
   }
-  if (!options.screenshot.empty()) return FrameLoop::RunScreenshot(options);
-  if (options.headless) return FrameLoop::RunHeadless(options);
-  return FrameLoop::RunWindowed(options);
+  int status = !options.screenshot.empty() ? FrameLoop::RunScreenshot(options)
+               : options.headless            ? FrameLoop::RunHeadless(options)
+                                             : FrameLoop::RunWindowed(options);
+  // Quitting gave waiting writes their last long try; closing here, not in the static teardown,
+  // lets a run that ended without quitting still try them, and log what could not be saved.
+  engine::PlayerPrefs::Close();
+  return status;
 }

@@ -8,6 +8,7 @@
 #include "battle/modes/TutManager.h"
 #include "data/CSVReader.h"
 #include "data/RuntimeTableBuilder.h"
+#include "data/SavedProgress.h"
 #include "data/SaveKeys.h"
 #include "data/SavedRecords.h"
 #include "engine/core/Clock.h"
@@ -116,6 +117,8 @@ void DataManager::GetMisson() {
 }
 
 void DataManager::GetTimeEnergy() {
+  // A damaged stamp is kept and replaced by now in one scope.
+  PlayerPrefs::Batch batch;
   std::optional<std::int64_t> stamp = SavedRecords::ReadStamp(SaveKeys::kTimeEnergy);
   if (!stamp) {
     stamp = engine::Clock::Now().ToBinary();
@@ -126,18 +129,10 @@ void DataManager::GetTimeEnergy() {
 
 // ---- Progress values ---------------------------------------------------------------------------
 
-int DataManager::GetLevelGamePlay() {
-  int level = PlayerPrefs::GetInt(SaveKeys::kLevelGamePlay);
-  if (level == 0) {
-    level = 1;
-    PlayerPrefs::SetInt(SaveKeys::kLevelGamePlay, level);
-  }
-  return level;
-}
+int DataManager::GetLevelGamePlay() { return SavedProgress::ReadLevelGamePlay(); }
 
 void DataManager::SetLevelGamePlay() {
-  int level = PlayerPrefs::GetInt(SaveKeys::kLevelGamePlay);
-  if (level == 0) level = 1;
+  int level = SavedProgress::ReadLevelGamePlay();
   // Only a win on the newest open level opens the next one; a replay keeps the value.
   if (level == MapManager::LevelNow.Value()) ++level;
   PlayerPrefs::SetInt(SaveKeys::kLevelGamePlay, level);
@@ -157,7 +152,7 @@ void DataManager::SetNextLevel(int id) {
 
 int DataManager::GetNextLevel() { return PlayerPrefs::GetInt(SaveKeys::kNextLevel); }
 void DataManager::ResetNextLevel() { PlayerPrefs::SetInt(SaveKeys::kNextLevel, 0); }
-int DataManager::GetTut() { return PlayerPrefs::GetInt(SaveKeys::kTut); }
+int DataManager::GetTut() { return SavedProgress::ReadTut(); }
 void DataManager::SetTut(int number) { PlayerPrefs::SetInt(SaveKeys::kTut, number); }
 
 void DataManager::SetUserName(const std::string& userName) {

@@ -177,7 +177,8 @@ class DataManager : public engine::Behaviour {
   void SetItemCookies(int idItem, int number);
   void SubItemCookies(int idItem, int number);
 
-  // Progress values.
+  // Progress values. "LevelGamePlay" and "Tut" are read as SavedProgress reads them (a damaged value
+  // is kept and read soundly).
   int GetLevelGamePlay();
   void SetLevelGamePlay();  // on a won campaign battle
   void SetNextLevel(int id);

@@ -45,14 +45,20 @@ bool DataManager::CheckNextDay(engine::DateTime preTime, engine::DateTime curTim
 
 bool DataManager::NextDay() {
   const engine::DateTime now = engine::Clock::Now();
-  std::optional<std::int64_t> stamp = SavedRecords::ReadStamp(SaveKeys::kNextDay);
-  if (!stamp) {
-    // A first start counts as the day after a new day "yesterday": the same wall time on the
-    // previous local date, since a day across a clock change is 23 or 25 hours long.
-    const engine::LocalParts today = now.ToLocal();
-    stamp = engine::DateTime::FromLocal(today.year, today.month, today.day - 1, today.hour, today.minute, today.second)
-                .ToBinary();
-    SavedRecords::WriteStamp(SaveKeys::kNextDay, *stamp);
+  std::optional<std::int64_t> stamp;
+  {
+    // A damaged stamp is kept and replaced by the first start's stamp in one scope.
+    PlayerPrefs::Batch batch;
+    stamp = SavedRecords::ReadStamp(SaveKeys::kNextDay);
+    if (!stamp) {
+      // A first start counts as the day after a new day "yesterday": the same wall time on the
+      // previous local date, since a day across a clock change is 23 or 25 hours long.
+      const engine::LocalParts today = now.ToLocal();
+      stamp = engine::DateTime::FromLocal(today.year, today.month, today.day - 1, today.hour, today.minute,
+                                          today.second)
+                  .ToBinary();
+      SavedRecords::WriteStamp(SaveKeys::kNextDay, *stamp);
+    }
   }
   const engine::DateTime lastNewDay = engine::DateTime::FromBinary(*stamp);
   if (!CheckNextDay(lastNewDay, now)) {

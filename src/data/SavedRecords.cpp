@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "data/DamagedSave.h"
 #include "engine/core/Log.h"
 
 std::optional<std::int64_t> SavedRecords::ReadStamp(std::string_view key) {
@@ -11,8 +12,9 @@ std::optional<std::int64_t> SavedRecords::ReadStamp(std::string_view key) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, stamp);
   if (ec != std::errc() || ptr != end) {
-    engine::Log::Error("data: \"" + std::string(key) + "\" holds \"" + text.substr(0, 40) +
-                       "\", not a date stamp; counted as absent");
+    engine::PlayerPrefs::Batch batch;
+    DamagedSave::Keep(key, "not a date stamp", "counted as absent");
+    engine::PlayerPrefs::DeleteKey(key);
     return std::nullopt;
   }
   return stamp;
@@ -22,7 +24,16 @@ void SavedRecords::WriteStamp(std::string_view key, std::int64_t stamp) {
   engine::PlayerPrefs::SetString(key, std::to_string(stamp));
 }
 
-void SavedRecords::NotARecord(std::string_view key, std::size_t bytes) {
-  engine::Log::Error("data: saved record \"" + std::string(key) + "\" is not a JSON record (" +
-                     std::to_string(bytes) + " bytes); its default is used");
+bool SavedRecords::HoldsNumber(std::string_view key) {
+  // An empty text also reads as the empty text; only an integer reads as a number here.
+  return engine::PlayerPrefs::HasKey(key) && engine::PlayerPrefs::GetInt(key) != 0;
+}
+
+void SavedRecords::KeepDamaged(std::string_view key, bool partly) {
+  if (partly) {
+    DamagedSave::Keep(key, "a record with values of the wrong type or lists of another length",
+                      "what could be read is used, the rest takes its defaults");
+  } else {
+    DamagedSave::Keep(key, "not a record", "its default is used");
+  }
 }

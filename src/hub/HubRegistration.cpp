@@ -1,3 +1,4 @@
+#include "economy/EconomyContent.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Engine.h"
 #include "hub/GemContent.h"
@@ -21,6 +22,7 @@ void RegisterHub() {
   hub_content::RegisterTemplates();
   hero_content::RegisterTemplates();
   gem_content::RegisterTemplates();
+  economy_content::RegisterTemplates();
   Engine::RegisterScene(hub_content::kSplash, hub_content::BuildSplash);
   Engine::RegisterScene(hub_content::kFirstLoading, hub_content::BuildFirstLoading);
   Engine::RegisterScene(hub_content::kGameLoading, [] {

@@ -4,6 +4,7 @@
 
 #include "battle/modes/TutManager.h"
 #include "data/DataManager.h"
+#include "data/KitchenTime.h"
 #include "data/SaveKeys.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
@@ -23,9 +24,6 @@
 namespace {
 
 DataManager* Store() { return DataManager::Instance.Value().get(); }
-
-// Cooking time of stoves 1 to 3, seconds; the kitchen cooks for 30, 60 and 90 minutes.
-constexpr long long kCookSeconds[] = {1800, 3600, 5400};
 
 }  // namespace
 
@@ -308,18 +306,10 @@ void MainManager::HideRedPointMission() { SetShown(redPointMission, false); }
 void MainManager::CheckCookFinish() {
   DataManager* store = Store();
   if (!store) return;
-  const int stove = store->kitchenSave.idCooking;
-  if (stove <= 0) {
-    SetShown(redPointKitchen, false);
-    return;
-  }
-  if (stove > 3 || store->kitchenSave.timeKitchen.size() < static_cast<std::size_t>(stove)) {
-    engine::Log::Debug("hub: the saved cooking stove " + std::to_string(stove) + " is none of 1 to 3; no kitchen dot");
-    SetShown(redPointKitchen, false);
-    return;
-  }
-  const long long elapsed = SecondsSince(store->kitchenSave.timeKitchen[static_cast<std::size_t>(stove - 1)]);
-  SetShown(redPointKitchen, elapsed >= kCookSeconds[stove - 1]);
+  // The kitchen screen reads the same function, so the dot and the stoves agree.
+  const KitchenTime time = KitchenTime::At(store->kitchenSave, engine::Clock::Now());
+  if (!time.damage.empty()) engine::Log::Debug("hub: " + time.damage + "; the kitchen reads as idle, no dot");
+  SetShown(redPointKitchen, time.state == KitchenTime::State::Done);
 }
 
 bool MainManager::checkUnlockHero(const std::vector<int>& group) const {

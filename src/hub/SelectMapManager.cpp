@@ -7,6 +7,7 @@
 
 #include "battle/modes/TutManager.h"
 #include "data/DataManager.h"
+#include "data/StageRewards.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/LayoutGroup.h"
@@ -17,9 +18,6 @@
 
 namespace {
 
-// The first-clear fragment's hero by map: 2, 9, 12, 14, 25, 30.
-constexpr int kFragmentHeroByMap[MapManager::kMaps] = {2, 9, 12, 14, 25, 30};
-
 TutManager* Tutorial() {
   TutManager* tut = TutManager::Instance.Value().get();
   return tut && !tut->IsDestroyed() ? tut : nullptr;
@@ -29,7 +27,7 @@ TutManager* Tutorial() {
 
 SelectMapManager::SelectMapManager() {
   for (int level = 1; level <= kLevels; ++level) {
-    idFragmentReward[static_cast<std::size_t>(level - 1)] = kFragmentHeroByMap[(level - 1) / kLevelsPerMap];
+    idFragmentReward[static_cast<std::size_t>(level - 1)] = StageRewards::FirstClearHero(level);
   }
 }
 

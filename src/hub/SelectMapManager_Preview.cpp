@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "data/DataManager.h"
+#include "data/StageRewards.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
@@ -24,6 +25,21 @@ void SetLabel(const engine::Ref<engine::Text>& label, const std::string& text) {
   if (engine::Text* t = label.Get()) t->SetText(text);
 }
 
+// The level's rewards by the progress the world map read ("LevelGamePlay" when it was opened). A
+// list without the map reads the store's progress; without a store too, level 1 is the newest.
+StageRewards RewardsOf(DataManager* store, int level) {
+  static const StageData_Get kNoLevels;
+  static const FragmentRewardGamePlay_Save kNothingPaid;
+  int newest = 1;
+  if (MapManager* map = MapManager::Instance.Value().get()) {
+    newest = map->MaxLevel;
+  } else if (store) {
+    newest = store->GetLevelGamePlay();
+  }
+  return StageRewards::Of(level, store ? store->stageDataGet : kNoLevels,
+                          store ? store->fragmentRewardGamePlay : kNothingPaid, newest);
+}
+
 const Stage_Get* LevelRow(const DataManager* store, int level) {
   if (!store || level < 1 || level > static_cast<int>(store->stageDataGet.lstStageGet.size())) return nullptr;
   return &store->stageDataGet.lstStageGet[static_cast<std::size_t>(level - 1)];
@@ -37,40 +53,24 @@ void SelectMapManager::ShowReward(int L) {
     return;
   }
   DataManager* store = DataManager::Instance.Value().get();
-  const auto index = static_cast<std::size_t>(L - 1);
-  const std::vector<int>* paid = store ? &store->fragmentRewardGamePlay.fragmentReward : nullptr;
-  if (paid && index < paid->size() && (*paid)[index] != 0) {
-    fragmentReward = 0;
-    SetShown(fragmentObject, false);
-    SetShown(diamondObject, false);
-  } else {
-    const int hero = idFragmentReward[index];
-    fragmentReward = hero;
-    SetShown(fragmentObject, true);
-    SetShown(diamondObject, true);
+  const StageRewards rewards = RewardsOf(store, L);
+  fragmentReward = rewards.fragmentHero;
+  const bool firstClear = rewards.fragments > 0;
+  SetShown(fragmentObject, firstClear);
+  SetShown(diamondObject, firstClear);
+  if (firstClear) {
     if (engine::Image* image = fragmentRewardImage.Get()) {
       const std::vector<Hero_Get>* heroes = store ? &store->heroDataGet.lstHeroGet : nullptr;
+      const int hero = rewards.fragmentHero;
       if (heroes && hero >= 1 && hero <= static_cast<int>(heroes->size())) {
         image->SetSprite((*heroes)[static_cast<std::size_t>(hero - 1)].fragment);
       }
     }
-    SetLabel(numberFragmentText, "1");
-    const int step = L % 10;
-    SetLabel(numberDiamondText, std::to_string(step == 0 ? 100 : step * 10));
+    SetLabel(numberFragmentText, std::to_string(rewards.fragments));
+    SetLabel(numberDiamondText, std::to_string(rewards.diamonds));
   }
-
-  const Stage_Get* row = LevelRow(store, L);
-  if (!row) {
-    engine::Log::Debug("hub: level " + std::to_string(L) + " has no row in the levels table; no gold or cookies");
-    goldReward = 0;
-    cookiesReward = 0;
-  } else {
-    MapManager* map = MapManager::Instance.Value().get();
-    const bool cleared = map && L < map->MaxLevel;
-    // The newest level pays half its gold and its second cookie count until it is cleared.
-    goldReward = cleared ? row->golds : row->golds / 2;
-    cookiesReward = cleared ? row->materials[0] : row->materials[1];
-  }
+  goldReward = rewards.gold;
+  cookiesReward = rewards.cookies;
   SetLabel(goldText, std::to_string(goldReward.Value()));
   SetLabel(materialText, std::to_string(cookiesReward.Value()));
 }

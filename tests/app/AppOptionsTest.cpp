@@ -57,7 +57,16 @@ TEST(AppOptionsTest, RefusesWhatItCannotRead) {
                                         {"--battle", "1", "--seed", "-4"},
                                         {"--battle", "1", "--seed", "99999999999999999999"},
                                         {"--team", "4,5,6"},
-                                        {"--seed", "7"},
+                                        // Longer than ten days of game time.
+                                        {"--seconds", "864001"},
+                                        {"--seconds", "1e30"},
+                                        {"--drag", "1,2@3"},
+                                        {"--drag", "1,2:3@4"},
+                                        {"--drag", "1,2:3,4"},
+                                        {"--drag", "1,2@1:3,4@2"},
+                                        {"--drag", "a,2:3,4@1"},
+                                        {"--drag", "1,2:3,4@-1"},
+                                        {"--drag", "1,nan:3,4@1"},
                                         {"--challenge", "0"},
                                         {"--challenge", "7"},
                                         {"--challenge", "2.5"},
@@ -93,9 +102,64 @@ TEST(AppOptionsTest, ReadsTheDeveloperBattleStart) {
   EXPECT_FALSE(AppOptions::Parse({"--battle", "2"}).tutorial);
 }
 
+TEST(AppOptionsTest, AnySeedsTheRunAndTenDaysIsTheLongestRun) {
+  AppOptions hub = AppOptions::Parse({"--headless", "--seed", "7", "--seconds", "864000"});
+  EXPECT_EQ(hub.error, "");
+  EXPECT_EQ(hub.seed, 7u) << "a run through the hub plays the same every time too";
+  EXPECT_EQ(hub.seconds, 864000.0);
+  EXPECT_FALSE(AppOptions::Parse({"--headless"}).seed);
+}
+
+TEST(AppOptionsTest, ARefusedNameIsEchoedAtMostEightyCharacters) {
+  const std::string longName(300, 'x');
+  // Two-byte characters: a cut between the bytes of one would print a broken character.
+  std::string accented;
+  for (int i = 0; i < 100; ++i) accented += "\xc3\xa9";
+  const struct {
+    std::vector<std::string> args;
+    std::string echoed;
+  } cases[] = {
+      {{"--" + longName}, "'--" + longName.substr(0, 78) + "...'"},
+      {{"--press", longName}, "'" + longName.substr(0, 80) + "...'"},
+      {{"--press", accented}, "'" + accented.substr(0, 160) + "...'"},
+      {{"--nope"}, "'--nope'"},
+  };
+  for (const auto& c : cases) {
+    const std::string error = AppOptions::Parse(c.args).error;
+    EXPECT_NE(error.find(c.echoed), std::string::npos) << error;
+    EXPECT_LT(error.size(), 300u) << error;
+  }
+}
+
+TEST(AppOptionsTest, ADragGoesDownMovesEachFrameAndComesUpAfterThreeTenths) {
+  AppOptions o = AppOptions::Parse({"--drag", "480,780:480,300@7", "--tap", "1,1@7.1", "--press", "B@7"});
+  ASSERT_EQ(o.error, "");
+  ASSERT_EQ(o.taps.size(), 21u);  // the press, the 19 steps of the drag with the tap among them
+  using Pointer = ScriptedTap::Pointer;
+  EXPECT_EQ(o.taps[0].pointer, Pointer::Down) << "given first of those at 7 s";
+  EXPECT_EQ(o.taps[1].button, "B");
+  std::vector<ScriptedTap> steps;
+  for (const ScriptedTap& t : o.taps) {
+    if (t.pointer != Pointer::Tap) steps.push_back(t);
+  }
+  ASSERT_EQ(steps.size(), 19u);
+  EXPECT_FLOAT_EQ(steps.front().y, 780.f);
+  EXPECT_EQ(steps.back().pointer, Pointer::Up);
+  EXPECT_FLOAT_EQ(steps.back().y, 300.f);
+  EXPECT_NEAR(steps.back().at, 7.3, 1e-9);
+  for (std::size_t i = 1; i < steps.size(); ++i) {
+    EXPECT_NEAR(steps[i].at - steps[i - 1].at, 1.0 / 60, 1e-9);
+    EXPECT_LT(steps[i].y, steps[i - 1].y);
+    EXPECT_FLOAT_EQ(steps[i].x, 480.f);
+    if (i + 1 < steps.size()) {
+      EXPECT_EQ(steps[i].pointer, Pointer::Move);
+    }
+  }
+}
+
 TEST(AppOptionsTest, AnOptionWithoutItsValueSaysSo) {
-  for (const char* option :
-       {"--seconds", "--tap", "--screenshot", "--prefs", "--battle", "--challenge", "--team", "--seed"}) {
+  for (const char* option : {"--seconds", "--tap", "--drag", "--screenshot", "--prefs", "--battle", "--challenge",
+                             "--team", "--seed"}) {
     AppOptions o = AppOptions::Parse({"--headless", option});
     EXPECT_NE(o.error.find(option), std::string::npos) << o.error;
     EXPECT_NE(o.error.find("value"), std::string::npos) << o.error;

@@ -303,6 +303,8 @@ TEST_F(FrontendTest, EveryServiceRequestGetsADialogAndEachButtonAnswers) {
       {"social cancel",
        [&] { s.socialLogin.LogInWithReadPermissions({"public_profile"}, [&](const auto& r) { loginResult = r; }); }, 1,
        [&] { return loginResult && loginResult->cancelled; }},
+      {"page", [&] { platform::Services::Urls().OpenUrl("https://www.example.com/cats"); }, 0,
+       [&] { return !s.urls.OpenRequest(); }},
   };
   for (const DialogCase& c : cases) {
     rating.reset();
@@ -318,6 +320,17 @@ TEST_F(FrontendTest, EveryServiceRequestGetsADialogAndEachButtonAnswers) {
     EXPECT_FALSE(frontend->Dialogs().IsOpen()) << c.name;
   }
   EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(FrontendTest, APageTheGameOpensAsksInADialogWithItsHostAndPath) {
+  Headless();
+  platform::Services::Urls().OpenUrl("https://u:pw@www.example.com/cats?id=7#x");
+  ServiceDialogs::Dialog dialog = ServiceDialogs::Current();
+  EXPECT_EQ(dialog.title + dialog.message, "Open www.example.com/cats?");
+  ASSERT_EQ(dialog.choices.size(), 1u);
+  EXPECT_EQ(dialog.choices[0].label, "OK");
+  EXPECT_TRUE(frontend->Tap(ServiceDialogs::ChoiceRect(0, 1).Center()));
+  EXPECT_FALSE(frontend->Dialogs().IsOpen());
 }
 
 TEST_F(FrontendTest, DialogsAndToastsDrawOnTopAndToastsPass) {

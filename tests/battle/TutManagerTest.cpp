@@ -90,7 +90,7 @@ TEST_F(TutManagerTest, EachSavedStageOpensItsLessonsAtTheHubLoad) {
         for (int id : {1, 2, 3, 14}) EXPECT_TRUE(Hero(id).isUnlock) << id;
         for (int id : {1, 2, 3}) EXPECT_EQ(Hero(id).idSkill_Lw, 0);
         EXPECT_EQ(store.GetDiamond(), 300);
-        EXPECT_EQ(store.GetGold(), 10500);
+        EXPECT_EQ(store.GetGold(), 10000) << "exactly, whatever the player had";
         EXPECT_EQ(Team(), (std::vector<int>{0, 0, 0}));
         EXPECT_EQ(raised, nullptr);
         EXPECT_EQ(tut.countTut, 0);
@@ -128,12 +128,30 @@ TEST_F(TutManagerTest, EachSavedStageOpensItsLessonsAtTheHubLoad) {
   }
 }
 
+TEST_F(TutManagerTest, ASavedStageThatIsNoNumberSendsOnlyAFreshPlayerIntoTheFirstBattle) {
+  for (bool progress : {true, false}) {
+    SCOPED_TRACE(progress ? "level 12 open" : "a fresh save");
+    engine::PlayerPrefs::OpenInMemory();
+    LoadingControl::indexLoading = 0;
+    WritePriorState();
+    engine::PlayerPrefs::SetString(SaveKeys::kTut, "x");
+    if (progress) engine::PlayerPrefs::SetInt(SaveKeys::kLevelGamePlay, 12);
+    LoadMain();
+    EXPECT_EQ(Tut().TutIndex, progress ? 4 : 0);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(SaveKeys::kTut), progress ? 4 : 0);
+    EXPECT_EQ(LoadingControl::indexLoading, progress ? 0 : 3);
+    EXPECT_EQ(Team(), (progress ? std::vector<int>{4, 5, 6} : std::vector<int>{1, 2, 13}));
+  }
+}
+
 TEST_F(TutManagerTest, AStageOneRestartAppliesItsOpeningAgainAndThenPointsAtPlay) {
   engine::PlayerPrefs::SetInt(SaveKeys::kTut, 1);
   LoadMain();
   DataManager* store = DataManager::Instance.Value().get();
+  EXPECT_EQ(store->GetGold(), 10000);
   store->UnlockHero(20);
   store->AddDiamond(50);  // a summon draw's leftovers, say
+  store->AddGold(2);
   Tut().countTut = 1;
   Tut().ShowTut2();
   EXPECT_EQ(Tut().tempAddOjectCanvas.Get(), MainManager::Instance->buttonPlayTut.Get());
@@ -144,6 +162,8 @@ TEST_F(TutManagerTest, AStageOneRestartAppliesItsOpeningAgainAndThenPointsAtPlay
   EXPECT_EQ(Tut().countTut, 0);
   EXPECT_FALSE(DataManager::Instance->heroInfoSave.heroInfo[19].isUnlock);
   EXPECT_EQ(DataManager::Instance->GetDiamond(), 300);
+  EXPECT_EQ(DataManager::Instance->GetGold(), 10000) << "the lesson's gold is given once, not once per start";
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(SaveKeys::kGold), 10000);
   EXPECT_EQ(engine::Log::CountContaining("Bot/PanelSetAvatar"), 2u) << "the avatar panel is asked for again";
 }
 

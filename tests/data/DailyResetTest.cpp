@@ -233,7 +233,7 @@ TEST_F(DailyResetTest, NextDayThatIsNotANumberCountsAsAbsent) {
   HubStart();
   EXPECT_EQ(Sign().tickDay, 1);
   EXPECT_TRUE(StampedAtStart());
-  EXPECT_TRUE(engine::Log::Contains("\"NextDay\" holds"));
+  EXPECT_TRUE(engine::Log::Contains("\"NextDay\" held '16/03/2026' (not a date stamp); kept under \"NextDay.broken-"));
 }
 
 TEST_F(DailyResetTest, NoResetDuringTheTutorial) {

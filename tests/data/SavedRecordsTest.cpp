@@ -154,8 +154,8 @@ TEST_F(SavedRecordsStore, TextThatIsNotJsonCountsAsAbsentAndNamesItsKey) {
   EXPECT_EQ(store->friendZoneSave.isReceive, std::vector<bool>(5, false));
   EXPECT_EQ(PlayerPrefs::GetString(SaveKeys::kFriendZone), Json::Write(FriendZone_Save{}));
   EXPECT_EQ(PlayerPrefs::GetString(SaveKeys::kSelectedHero), Json::Write(SelectedHero{}));
-  EXPECT_EQ(engine::Log::CountContaining("data: saved record \"FriendZone\""), 1u);
-  EXPECT_EQ(engine::Log::CountContaining("data: saved record \"Selected_Hero\""), 1u);
+  EXPECT_EQ(engine::Log::CountContaining("data: \"FriendZone\" held"), 1u);
+  EXPECT_EQ(engine::Log::CountContaining("data: \"Selected_Hero\" held"), 1u);
 }
 
 TEST_F(SavedRecordsStore, DateStampReadInAnotherZoneIsTheSameInstant) {

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
+#include "support/SoundFiles.h"
 #include "support/TestWorld.h"
 
 class StoreTest : public TestWorld {
@@ -18,6 +19,7 @@ class StoreTest : public TestWorld {
     engine::PlayerPrefs::OpenInMemory();
   }
   void TearDown() override {
+    sound_files::ExpectJournalHasFiles();
     TestWorld::TearDown();
     engine::PlayerPrefs::OpenInMemory();
   }

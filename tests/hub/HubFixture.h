@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiInput.h"
 #include "hub/HubContent.h"
+#include "support/SoundFiles.h"
 #include "support/TestWorld.h"
 
 class HubTest : public TestWorld {
@@ -18,6 +19,10 @@ class HubTest : public TestWorld {
     TestWorld::SetUp();
     RegisterHub();
     RegisterBattle();
+  }
+  void TearDown() override {
+    sound_files::ExpectJournalHasFiles();
+    TestWorld::TearDown();
   }
 
   // Loads `scene` now, as the start-up does; its objects are awake when this returns.

@@ -48,11 +48,12 @@ TEST_F(HubScreensTest, TheMainSlotHoldsOneScreenAndOverlaysStay) {
   for (auto spawn : {&MainManager::SpawnByResource, &MainManager::SpawnByResource_2, &MainManager::SpawnByResource_3}) {
     EXPECT_EQ((main.*spawn)("Test/Nowhere", Parent()), nullptr);
   }
+  main.strDialogReward = "Test/NoReward";
   EXPECT_EQ(main.CreateDialogReward({1}, {5}), nullptr) << "its template is not registered";
   RunFrames(1);
   EXPECT_EQ(main.TempPanelBot.Get(), b) << "an unknown path destroys nothing";
   EXPECT_TRUE(engine::Log::Contains("no screen at Test/Nowhere"));
-  EXPECT_TRUE(engine::Log::Contains("no screen at Bot/PanelDialogReward"));
+  EXPECT_TRUE(engine::Log::Contains("no screen at Test/NoReward"));
 }
 
 TEST_F(HubScreensTest, TwoToastsBothShowAndEachLastsOneSecond) {
@@ -98,7 +99,7 @@ TEST_F(HubScreensTest, TheRewardDialogGetsTheShorterOfTheTwoLists) {
   ASSERT_NE(dialog, nullptr);
   auto* reward = dialog->GetComponent<PanelDialogReward>();
   EXPECT_EQ(reward->idItem, (std::vector<int>{2, 3}));
-  EXPECT_EQ(reward->number, (std::vector<int>{500, 10}));
+  EXPECT_EQ(reward->numberItem, (std::vector<int>{500, 10}));
   EXPECT_TRUE(engine::Log::Contains("reward dialog with 3 items and 2 counts"));
   EXPECT_EQ(engine::AudioManager::CountSound("Button", "receive_reward"), sounds + 1);
 }

@@ -88,6 +88,17 @@ TEST_F(WorldMapTest, BothEntriesUnlockTheMapsUpToTheHighestOpenLevel) {
   EXPECT_FALSE(Press("ButtonStage02")) << "a locked map cannot be pressed";
 }
 
+TEST_F(WorldMapTest, ANegativeLevelGamePlayOpensLevelOne) {
+  Hub(1);
+  engine::PlayerPrefs::SetInt(SaveKeys::kLevelGamePlay, -4);
+  Main().ButtonPlayOpenMap();
+  ASSERT_TRUE(Press("ButtonStage01"));
+  EXPECT_EQ(Map().MaxLevel, 1);
+  EXPECT_EQ(Chosen(), std::vector<int>{1});
+  EXPECT_EQ(MapManager::LevelNow.Value(), 1) << "not a level 0 the tables lack";
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(SaveKeys::kLevelGamePlay), 1);
+}
+
 TEST_F(WorldMapTest, TheNextLevelRouteOpensTheMapOfTheLevelAfterTheOneJustPlayed) {
   struct Case {
     int levelNow;

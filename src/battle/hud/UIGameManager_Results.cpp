@@ -10,6 +10,7 @@
 #include "battle/modes/TutManager.h"
 #include "battle/hud/UIGameManager.h"
 #include "data/DataManager.h"
+#include "data/StageRewards.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -53,9 +54,6 @@ DataManager* Store(const char* what) {
   if (!store) engine::Log::Error(std::string("battle: no state store; ") + what + " skipped");
   return store;
 }
-
-// The first-clear diamonds: 10 to 90 along a world, 100 for its tenth level.
-int FirstClearDiamonds(int level) { return level % 10 == 0 ? 100 : (level % 10) * 10; }
 
 void ShowInterstitial() {
   if (AdsController* ads = App::Ad.Value().Get()) {
@@ -130,7 +128,7 @@ void UIGameManager::ShowWin() {
       }
     }
     SetText(fragmentNumberText, 1);
-    int diamonds = FirstClearDiamonds(level);
+    int diamonds = StageRewards::FirstClearDiamonds(level);
     SetText(diamondNumberText, diamonds);
     if (store) store->AddDiamond(diamonds);
   }

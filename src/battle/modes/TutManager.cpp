@@ -3,11 +3,10 @@
 #include <string>
 
 #include "data/DataManager.h"
-#include "data/SaveKeys.h"
+#include "data/SavedProgress.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/l10n/Localization.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "hub/MainManager.h"
 
@@ -56,7 +55,7 @@ void TutManager::GetData() {
 void TutManager::CheckLoadTut() {
   countTut = 0;
   DataManager* store = DataManager::Instance.Value().get();
-  int saved = store ? store->GetTut() : engine::PlayerPrefs::GetInt(SaveKeys::kTut);
+  int saved = store ? store->GetTut() : SavedProgress::ReadTut();
   if (saved < 0 || saved > kLastStage) {
     // Any stage below 4 keeps every hero immortal, so a foreign value must not hold one for good.
     engine::Log::Error("tutorial: saved stage " + std::to_string(saved) +
@@ -107,6 +106,9 @@ void TutManager::ShowTut2() {
     store->ResetHero(name);
     for (int id : kLessonHeroes) store->UnlockHero(id);
     for (int id : kStageTwoTeam) store->SetSkillLwHero(id, 0);
+    // Exactly 10000 gold, as stage 2 gives: a player who leaves before the lesson ends and starts
+    // it again must not be paid once more.
+    store->SubGold(store->GetGold());
     store->SetDiamondTut();
     for (int slot = 0; slot < 3; ++slot) store->SetSelectHero(slot, 0);
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioState.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -31,12 +32,34 @@ void Record(AudioState& state, AudioEventKind kind, std::string group, std::stri
                                      .frame = Engine::Get().frameCount});
 }
 
-void StartClip(AudioState& state, std::string clip) {
+void ApplyVolumes(const AudioState& state) {
+  AudioDevice::SetMusicVolume(Heard(state, state.musicVolume));
+  AudioDevice::SetEffectVolume(Heard(state, state.soundVolume));
+}
+
+}  // namespace
+
+// Also called by AudioState when a clip ends and the playlist moves on (without a fade).
+void StartPlaylistClip(AudioState& state, std::string clip, bool fade) {
   state.clip = std::move(clip);
   state.playing = true;
   state.paused = false;
+  const PlaylistDef* def = FindPlaylist(state, state.playlist);
+  // A playlist of one clip (or one never defined) loops that clip without a gap.
+  bool loop = !def || def->clips.size() <= 1;
+  AudioDevice::PlayClip(state.clip, loop, fade, Heard(state, state.musicVolume));
   Record(state, AudioEventKind::Clip, state.playlist, state.clip, Heard(state, state.musicVolume));
 }
+
+const std::string* NextPlaylistClip(const AudioState& state) {
+  const PlaylistDef* def = FindPlaylist(state, state.playlist);
+  if (!def || def->clips.empty()) return nullptr;
+  auto it = std::find(def->clips.begin(), def->clips.end(), state.clip);
+  if (it == def->clips.end() || ++it == def->clips.end()) return &def->clips.front();
+  return &*it;
+}
+
+namespace {
 
 }  // namespace
 
@@ -46,7 +69,9 @@ void AudioManager::PlaySound(std::string_view group, std::string_view variation)
     return;
   }
   AudioState& state = State();
-  Record(state, AudioEventKind::Sound, std::string(group), std::string(variation), Heard(state, state.soundVolume));
+  float volume = Heard(state, state.soundVolume);
+  Record(state, AudioEventKind::Sound, std::string(group), std::string(variation), volume);
+  AudioDevice::PlayEffect(group, variation, volume);
 }
 
 void AudioManager::DefinePlaylist(PlaylistDef def) {
@@ -76,11 +101,12 @@ void AudioManager::ChangePlaylistByName(std::string_view name) {
   state.paused = false;
   Record(state, AudioEventKind::PlaylistChange, state.playlist, "", Heard(state, state.musicVolume));
   const PlaylistDef* def = FindPlaylist(state, name);
-  if (!def) {
-    Log::Debug("audio: playlist '" + state.playlist + "' has no clips defined; nothing starts");
+  if (!def || def->clips.empty()) {
+    AudioDevice::StopMusic();
+    if (!def) Log::Debug("audio: playlist '" + state.playlist + "' has no clips defined; nothing starts");
     return;
   }
-  if (!def->clips.empty()) StartClip(state, def->clips.front());
+  StartPlaylistClip(state, def->clips.front(), true);
 }
 
 void AudioManager::TriggerPlaylistClip(std::string_view clip) {
@@ -95,7 +121,7 @@ void AudioManager::TriggerPlaylistClip(std::string_view clip) {
       return;
     }
   }
-  StartClip(state, std::string(clip));
+  StartPlaylistClip(state, std::string(clip), true);
 }
 
 bool AudioManager::IsClipPlaying(std::string_view clip) {
@@ -107,6 +133,7 @@ void AudioManager::PausePlaylist() {
   AudioState& state = State();
   if (state.paused) return;
   state.paused = true;
+  AudioDevice::PauseMusic();
   Record(state, AudioEventKind::Pause, state.playlist, state.clip, Heard(state, state.musicVolume));
 }
 
@@ -114,6 +141,7 @@ void AudioManager::UnpausePlaylist() {
   AudioState& state = State();
   if (!state.paused) return;
   state.paused = false;
+  AudioDevice::ResumeMusic();
   Record(state, AudioEventKind::Unpause, state.playlist, state.clip, Heard(state, state.musicVolume));
 }
 
@@ -121,14 +149,28 @@ const std::string& AudioManager::CurrentPlaylist() { return State().playlist; }
 const std::string& AudioManager::CurrentClip() { return State().clip; }
 bool AudioManager::IsPaused() { return State().paused; }
 
-void AudioManager::SetMasterVolume(float volume) { State().masterVolume = Mathf::Clamp01(volume); }
-void AudioManager::SetMusicVolume(float volume) { State().musicVolume = Mathf::Clamp01(volume); }
-void AudioManager::SetSoundVolume(float volume) { State().soundVolume = Mathf::Clamp01(volume); }
-void AudioManager::SetMuted(bool muted) { State().muted = muted; }
+void AudioManager::SetMasterVolume(float volume) {
+  State().masterVolume = Mathf::Clamp01(volume);
+  ApplyVolumes(State());
+}
+void AudioManager::SetMusicVolume(float volume) {
+  State().musicVolume = Mathf::Clamp01(volume);
+  ApplyVolumes(State());
+}
+void AudioManager::SetSoundVolume(float volume) {
+  State().soundVolume = Mathf::Clamp01(volume);
+  ApplyVolumes(State());
+}
+void AudioManager::SetMuted(bool muted) {
+  State().muted = muted;
+  ApplyVolumes(State());
+}
 float AudioManager::MasterVolume() { return State().masterVolume; }
 float AudioManager::MusicVolume() { return State().musicVolume; }
 float AudioManager::SoundVolume() { return State().soundVolume; }
 bool AudioManager::IsMuted() { return State().muted; }
+
+const std::vector<PlaylistDef>& AudioManager::Playlists() { return State().playlists; }
 
 const std::deque<AudioEvent>& AudioManager::Journal() { return State().journal; }
 

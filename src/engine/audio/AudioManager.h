@@ -1,7 +1,9 @@
 #pragma once
 // The audio manager: sound groups with named variations, and one playlist controller that plays
-// the clips of a playlist. There are no sound files: it records what plays in a bounded journal
-// that tests and the front-end read, and it knows which clip the music is on.
+// the clips of a playlist in order and loops the playlist. It records what plays in a bounded
+// journal that tests and the front-end read, and it knows which clip the music is on; while the
+// sound output (AudioDevice) is open it is also heard, with a short fade between playlists, and
+// the volumes and mute apply at once.
 //
 // Its state belongs to the engine (it lasts across scene loads; Engine::Reset clears it). Main
 // thread only. Bad names never stop the game: they log an "audio: ..." line and change nothing.
@@ -54,6 +56,9 @@ class AudioManager {
   static float MusicVolume();
   static float SoundVolume();
   static bool IsMuted();
+
+  // Every playlist defined so far.
+  static const std::vector<PlaylistDef>& Playlists();
 
   // The most recent events, oldest first; at most kJournalLength are kept.
   static const std::deque<AudioEvent>& Journal();

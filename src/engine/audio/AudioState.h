@@ -1,6 +1,7 @@
 #pragma once
 // The audio manager's state, kept as an engine system so that it lasts across scene loads and an
-// engine reset clears it. No frame step: audio here is only bookkeeping.
+// engine reset clears it. Its frame step, with the drawing, moves the playlist on when the sound
+// output reports that the current clip ended.
 #include <deque>
 #include <string>
 #include <vector>
@@ -11,10 +12,15 @@
 
 namespace engine {
 
+class AudioState;
+void StartPlaylistClip(AudioState& state, std::string clip, bool fade);
+const std::string* NextPlaylistClip(const AudioState& state);
+
 class AudioState : public EngineSystem {
  public:
-  unsigned Phases() const override { return 0; }
-  void Step(FramePhase /*phase*/) override {}
+  ~AudioState() override;
+  unsigned Phases() const override { return PhaseBit(FramePhase::Draw); }
+  void Step(FramePhase phase) override;
 
   std::vector<PlaylistDef> playlists;
   std::string playlist;

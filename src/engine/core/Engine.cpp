@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/Clock.h"
+#include "engine/core/FrameHooks.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 
@@ -97,6 +98,7 @@ void Engine::Tick(float dt) {
     if (b->started && b->enabledHookCalled && !b->IsDestroyed()) b->LateUpdate();
   }
   EndOfFrame();
+  if (auto frameEnded = FrameHooks::Installed().frameEnded) frameEnded();
   RunPhase(FramePhase::Draw);
   Input::EndFrame();
 }
@@ -445,6 +447,7 @@ void Engine::QuitApplication() {
   for (Behaviour* b : list) {
     if (!b->IsDestroyed()) b->OnApplicationQuit();
   }
+  if (auto quitting = FrameHooks::Installed().quitting) quitting();
 }
 
 // ---- sequences ----

@@ -6,7 +6,8 @@
 // Frame order of Tick(dt):
 //   1 time  2 pending Start  3 triggers  4 tweens  5 Update  6 animations
 //   7 web completions, then sequences, then timed calls  8 LateUpdate
-//   9 end of frame: destroys, then a pending scene load  10 drawing
+//   9 end of frame: destroys, then a pending scene load, then the frame-end hook (FrameHooks.h)
+//   10 drawing
 #include <array>
 #include <cstdint>
 #include <functional>

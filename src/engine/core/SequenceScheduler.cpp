@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FrameHooks.h"
 
 namespace engine {
 namespace {
@@ -101,7 +102,10 @@ bool SequenceScheduler::Ready(const SequenceRecord& record) const {
 void SequenceScheduler::Resume(SequenceRecord* record) {
   UnlinkAwaited(record);
   record->running = true;
+  const FrameHooks::Set& hooks = FrameHooks::Installed();
+  const int mark = hooks.segmentMark ? hooks.segmentMark() : 0;
   record->handle.resume();
+  if (hooks.segmentSuspended) hooks.segmentSuspended(mark);
   record->running = false;
   if (record->handle.done() || record->stopRequested) {
     End(record, true);

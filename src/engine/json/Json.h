@@ -35,8 +35,12 @@ class Json {
     return text;
   }
 
+  // With `whole`, also tells whether every value present was taken as it stood (false when one had
+  // the wrong type or a fixed list had another length), so that a caller can keep the original text
+  // before it writes the record back.
   template <JsonRecord T>
-  static std::optional<T> Read(std::string_view text) {
+  static std::optional<T> Read(std::string_view text, bool* whole = nullptr) {
+    if (whole) *whole = false;
     if (text.empty()) return std::nullopt;
     const char* name = CatsJsonRecordName(JsonTag<T>{});
     JsonReader in(text);
@@ -53,6 +57,7 @@ class Json {
       return std::nullopt;
     }
     report.Finish();
+    if (whole) *whole = report.Whole();
     return record;
   }
 

@@ -28,6 +28,8 @@ class ReadReport {
   }
   // Logs what was met, if anything. Defined in Json.cpp.
   void Finish() const;
+  // Every value present was taken as it stood: none of the wrong type, no fixed list resized.
+  bool Whole() const { return wrongTypes == 0 && resized == 0; }
 
  private:
   const char* record;

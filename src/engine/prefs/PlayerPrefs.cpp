@@ -1,15 +1,41 @@
 #include "engine/prefs/PlayerPrefs.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 
+#include "engine/core/FrameHooks.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
 
+// At quit, writes still waiting for another process's lock get this long.
+constexpr std::chrono::milliseconds kQuitWait{2000};
+
+std::unique_ptr<SettingsStore>& Current();
+
+// The engine's frame tells the store when a sequence suspends, when the frame ends and when the
+// game quits: a write scope open across a wait is ended there, and pending writes are retried.
+void InstallFrameHooks() {
+  FrameHooks::Set hooks;
+  hooks.segmentMark = [] { return Current() ? Current()->ScopeDepth() : 0; };
+  hooks.segmentSuspended = [](int mark) {
+    if (Current() && Current()->ScopeDepth() > mark) Current()->CommitSpannedScope("a sequence waited inside it");
+  };
+  hooks.frameEnded = [] {
+    if (Current()) Current()->RetryPending();
+  };
+  hooks.quitting = [] {
+    if (Current()) Current()->FlushPending(kQuitWait);
+  };
+  FrameHooks::Install(hooks);
+}
+
 std::unique_ptr<SettingsStore>& Current() {
   static std::unique_ptr<SettingsStore> store;
+  static const bool hooked = (InstallFrameHooks(), true);
+  (void)hooked;
   return store;
 }
 
@@ -58,9 +84,9 @@ void PlayerPrefs::OpenInMemory() { Current() = std::make_unique<SettingsStore>()
 
 void PlayerPrefs::Close() { Current().reset(); }
 
-// Placeholder scope until the store's transactions land: each set still commits on its own.
-PlayerPrefs::Batch::Batch() = default;
-PlayerPrefs::Batch::~Batch() = default;
+PlayerPrefs::Batch::Batch() { Store().BeginScope(); }
+// A store replaced while the scope lived committed it when it closed; the new one has none open.
+PlayerPrefs::Batch::~Batch() { Store().EndScope(); }
 
 void PlayerPrefs::SetMany(const std::vector<std::pair<std::string, Value>>& values) {
   Batch batch;

@@ -1,8 +1,9 @@
 #pragma once
 // The game's settings store: integers and texts by key, e.g. PlayerPrefs::GetInt("Gold").
 // A static facade over one SettingsStore (see there for the contract: absent keys read 0 or the
-// empty text, every set is committed before it returns). Until Open or OpenInMemory is called, an
-// in-memory store is used, so calls never fail. Main thread only.
+// empty text, a set outside a Batch is committed before it returns, a Batch commits as one, a write
+// that meets a lock is retried at each frame's end and at quit). Until Open or OpenInMemory is
+// called, an in-memory store is used, so calls never fail. Main thread only.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -27,7 +28,8 @@ class PlayerPrefs {
   // One player action's write scope, alive for one block: every set and delete inside it changes
   // the in-memory copy at once and reaches the file in one transaction, committed when the
   // outermost scope ends (an inner scope joins the outer one), so the action is saved whole or not
-  // at all. A scope never spans a wait (a sequence step, a tween, a request).
+  // at all. A scope never spans a wait (a sequence step, a tween, a request): one left open when
+  // a sequence suspends or the frame ends is logged as an error and committed there.
   class Batch {
    public:
     Batch();

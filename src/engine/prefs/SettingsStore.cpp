@@ -19,10 +19,6 @@ std::optional<int> PlainInteger(std::string_view text) {
   return number;
 }
 
-void BindKey(sqlite3_stmt* statement, std::string_view key) {
-  sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-}
-
 }  // namespace
 
 int SettingsStore::Step(sqlite3_stmt* statement) {
@@ -30,27 +26,6 @@ int SettingsStore::Step(sqlite3_stmt* statement) {
   sqlite3_reset(statement);
   sqlite3_clear_bindings(statement);
   return rc;
-}
-
-void SettingsStore::ReportFailedWrite(int code, std::string_view what, std::string_view key) {
-  Log::Error("prefs: could not " + std::string(what) + " '" + std::string(key) + "': " + sqlite3_errstr(code) +
-             "; the change is kept in memory for this run");
-}
-
-void SettingsStore::Write(std::string_view key, const Value& value) {
-  if (!db || readOnly) return;
-  int rc;
-  do {  // a mend prepares new statements, so each try binds again
-    BindKey(upsert, key);
-    if (const int* number = std::get_if<int>(&value)) {
-      sqlite3_bind_int(upsert, 2, *number);
-    } else {
-      const std::string& text = std::get<std::string>(value);
-      sqlite3_bind_text(upsert, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-    }
-    rc = Step(upsert);
-  } while (rc != SQLITE_DONE && MendAfterFailedWrite(rc, key));
-  if (rc != SQLITE_DONE) ReportFailedWrite(rc, "save", key);
 }
 
 int SettingsStore::GetInt(std::string_view key) const {
@@ -78,7 +53,7 @@ void SettingsStore::SetInt(std::string_view key, int value) {
   auto found = values.find(key);
   if (found == values.end()) found = values.emplace(std::string(key), value).first;
   else found->second = value;
-  Write(key, found->second);
+  Record(ChangeKind::Set, key, &found->second);
 }
 
 void SettingsStore::SetString(std::string_view key, std::string_view value) {
@@ -90,7 +65,7 @@ void SettingsStore::SetString(std::string_view key, std::string_view value) {
   } else {
     found->second = std::string(value);
   }
-  Write(key, found->second);
+  Record(ChangeKind::Set, key, &found->second);
 }
 
 bool SettingsStore::HasKey(std::string_view key) const { return values.find(key) != values.end(); }
@@ -98,23 +73,12 @@ bool SettingsStore::HasKey(std::string_view key) const { return values.find(key)
 void SettingsStore::DeleteKey(std::string_view key) {
   auto found = values.find(key);
   if (found != values.end()) values.erase(found);
-  if (!db || readOnly) return;
-  int rc;
-  do {
-    BindKey(remove, key);
-    rc = Step(remove);
-  } while (rc != SQLITE_DONE && MendAfterFailedWrite(rc, key));
-  if (rc != SQLITE_DONE) ReportFailedWrite(rc, "delete", key);
+  Record(ChangeKind::Delete, key, nullptr);
 }
 
 void SettingsStore::DeleteAll() {
   values.clear();
-  if (!db || readOnly) return;
-  int rc;
-  do {
-    rc = Step(removeAll);
-  } while (rc != SQLITE_DONE && MendAfterFailedWrite(rc, "all keys"));
-  if (rc != SQLITE_DONE) ReportFailedWrite(rc, "delete", "all keys");
+  Record(ChangeKind::DeleteAll, {}, nullptr);
 }
 
 }  // namespace engine

@@ -26,7 +26,8 @@ namespace {
 constexpr const char* kSetup =
     "PRAGMA synchronous=NORMAL;"
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL);";
-// A second game instance (or a tool) may hold the write lock briefly; wait a little, not forever.
+// A second game instance (or a tool) may hold the write lock briefly; the open waits a little for
+// it, not forever (writes set their own, shorter waits).
 constexpr int kBusyTimeoutMs = 100;
 
 std::string Stamp() {
@@ -214,8 +215,6 @@ SettingsStore::SettingsStore(const std::filesystem::path& path) {
   OpenInMemory();
 }
 
-SettingsStore::~SettingsStore() { CloseConnection(); }
-
 void SettingsStore::OpenInMemory() {
   filePath.clear();
   readOnly = false;
@@ -254,6 +253,7 @@ SettingsStore::OpenFailure SettingsStore::OpenDatabase(const std::string& path, 
   };
   if (rc != SQLITE_OK) return fail("open");
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  busyTimeoutMs = kBusyTimeoutMs;
   if (access == Access::ReadWrite && !memory && sqlite3_db_readonly(db, "main") == 1) {
     CloseConnection();
     return OpenFailure{SQLITE_READONLY, "the file is read-only"};
@@ -290,7 +290,10 @@ SettingsStore::OpenFailure SettingsStore::OpenDatabase(const std::string& path, 
     if (sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)", -1, &upsert, nullptr) !=
             SQLITE_OK ||
         sqlite3_prepare_v2(db, "DELETE FROM prefs WHERE key = ?1", -1, &remove, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(db, "DELETE FROM prefs", -1, &removeAll, nullptr) != SQLITE_OK) {
+        sqlite3_prepare_v2(db, "DELETE FROM prefs", -1, &removeAll, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(db, "BEGIN IMMEDIATE", -1, &begin, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(db, "COMMIT", -1, &commit, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(db, "ROLLBACK", -1, &rollback, nullptr) != SQLITE_OK) {
       return fail("prepare");
     }
   }
@@ -410,7 +413,7 @@ bool SettingsStore::MendAfterFailedWrite(int code, std::string_view key) {
 }
 
 void SettingsStore::CloseConnection() {
-  for (sqlite3_stmt** statement : {&upsert, &remove, &removeAll}) {
+  for (sqlite3_stmt** statement : {&upsert, &remove, &removeAll, &begin, &commit, &rollback}) {
     sqlite3_finalize(*statement);
     *statement = nullptr;
   }

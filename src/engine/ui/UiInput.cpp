@@ -103,7 +103,10 @@ Button* UiInput::FindButton(std::string_view objectName) {
   const auto& entries = list.Entries();
   for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
     auto* button = dynamic_cast<Button*>(it->element);
-    if (button && button->IsActiveAndEnabled() && button->GetGameObject()->Name() == objectName) return button;
+    if (!button || !button->IsActiveAndEnabled() || button->GetGameObject()->Name() != objectName) continue;
+    // A tap at the centre of a button scrolled out of view would reach whatever lies there.
+    if (it->clipped && !it->clip.Contains(button->GetRect().Center())) continue;
+    return button;
   }
   return nullptr;
 }

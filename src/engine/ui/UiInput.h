@@ -30,8 +30,12 @@ class UiInput {
   // Scrolls the top-most scroll view under `point` by `delta` (see ScrollView::ScrollBy) unless a
   // blocking panel above it is in the way. Returns it, or nullptr.
   static ScrollView* Scroll(Vector2 point, Vector2 delta);
-  // The top-most active and enabled button whose object is named `objectName`, or nullptr; for
-  // scripted runs, which then tap at its centre as a player would.
+  // How far in canvas units a held pointer moves from where it went down before it drags the
+  // scroll view under it instead of tapping: enough for a shaky finger, less than a list's row.
+  static constexpr float kDragThreshold = 10.f;
+  // The top-most active and enabled button whose object is named `objectName` and whose centre is
+  // in view (not scrolled out of its scroll view's viewport), or nullptr; for scripted runs, which
+  // then tap at its centre as a player would.
   static Button* FindButton(std::string_view objectName);
   // The input field being typed into, or nullptr.
   static InputField* FocusedField();

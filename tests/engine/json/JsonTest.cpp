@@ -263,6 +263,26 @@ TEST(JsonTest, ReadingIsTolerant) {
   }
 }
 
+TEST(JsonTest, ReadingTellsWhetherEveryValuePresentWasTakenAsItStood) {
+  const std::pair<std::string, bool> cases[] = {
+      {R"({"count":5,"slot":[1,2,3],"team":[{"id":1},{"id":2}]})", true},
+      {"{}", true},  // missing keys lose nothing
+      {R"({"count":5,"zzz":1})", true},
+      {R"({"count":"5"})", false},
+      {R"({"ints":[1,"2"]})", false},
+      {R"({"slot":[1,2,3,4]})", false},  // cut to its length
+      {R"({"team":[]})", false},        // padded to its length
+      {"not json", false},
+      {"", false},
+  };
+  for (const auto& [text, whole] : cases) {
+    SCOPED_TRACE(text);
+    bool read = !whole;
+    Json::Read<Everything>(text, &read);
+    EXPECT_EQ(read, whole);
+  }
+}
+
 TEST(JsonTest, ReadsARecordFromAParsedValue) {
   // A server row carrying one record as an object and another as JSON text inside a string.
   auto row = nlohmann::ordered_json::parse(R"({"userID":"42","gem":{"id":9,"name":"Jade"},"team":"{\"id\":3}"})");

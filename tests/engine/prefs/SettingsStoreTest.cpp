@@ -307,26 +307,33 @@ TEST_F(SettingsStoreTest, IntegerKeysReadNumbersStoredAsTextOrReal) {
   EXPECT_EQ(kinds, (std::map<std::string, std::string>{{"Gold", "integer"}, {"LevelGamePlay", "integer"}, {"Spaces", "text"}}));
 }
 
-TEST_F(SettingsStoreTest, FailedWriteIsLoggedAndKeptForThisRun) {
+TEST_F(SettingsStoreTest, WritesThatMeetALockWaitAndAreRetried) {
   SettingsStore store(DbPath());
   store.SetInt("Gold", 10);
 
-  // Another connection holding the write lock makes our writes fail, as a full disk would.
+  // Another connection holding the write lock makes our writes wait.
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(DbPath().c_str(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
   store.SetInt("Gold", 99);
   store.SetString("UserName", "Tom");
-  EXPECT_EQ(Log::CountContaining("prefs: could not save"), 2u);
+  EXPECT_EQ(Log::CountContaining("prefs: saving waits"), 1u);
   EXPECT_EQ(store.GetInt("Gold"), 99);
   EXPECT_EQ(store.GetString("UserName"), "Tom");
+  EXPECT_TRUE(store.HasPendingWrites());
+  store.RetryPending();
+  EXPECT_TRUE(store.HasPendingWrites());
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(other);
 
-  // Once the file is writable again, later writes go through.
+  // Once the file is writable again, the frame's retry writes them, and later writes follow.
+  store.RetryPending();
+  EXPECT_FALSE(store.HasPendingWrites());
+  EXPECT_EQ(Log::CountContaining("prefs: the waiting writes went through"), 1u);
   store.SetInt("Diamond", 3);
   SettingsStore reopened(DbPath());
-  EXPECT_EQ(reopened.GetInt("Gold"), 10);
+  EXPECT_EQ(reopened.GetInt("Gold"), 99);
+  EXPECT_EQ(reopened.GetString("UserName"), "Tom");
   EXPECT_EQ(reopened.GetInt("Diamond"), 3);
 }
 

@@ -108,6 +108,15 @@ TEST_F(UiScrollTest, PlayerScrollsOnlyAlongAllowedAxes) {
   EXPECT_EQ(engine::UiInput::Scroll({50.f, 50.f}, {0.f, 40.f}), nullptr);
 }
 
+TEST_F(UiScrollTest, AButtonScrolledOutOfViewIsNotFound) {
+  // The bottom row (100 high) enters the viewport's bottom at offset 600; its centre at 650.
+  for (const auto& [offset, found] : std::vector<std::pair<float, bool>>{
+           {0.f, false}, {640.f, false}, {650.f, true}, {700.f, true}}) {
+    view->SetScrollOffset({0.f, offset});
+    EXPECT_EQ(engine::UiInput::FindButton("row") != nullptr, found) << offset;
+  }
+}
+
 TEST_F(UiScrollTest, ContentOutsideTheViewportTakesNoTap) {
   // The bottom row starts 600 below the viewport's bottom.
   EXPECT_EQ(engine::UiInput::Tap({150.f, -550.f}), nullptr);

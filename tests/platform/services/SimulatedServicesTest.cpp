@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "platform/services/SimulatedAds.h"
 #include "platform/services/SimulatedAlerts.h"
 #include "platform/services/SimulatedClipboard.h"
@@ -15,6 +16,7 @@
 #include "platform/services/SimulatedPurchases.h"
 #include "platform/services/SimulatedRating.h"
 #include "platform/services/SimulatedSocialLogin.h"
+#include "platform/services/SimulatedUrls.h"
 
 namespace platform {
 namespace {
@@ -344,6 +346,34 @@ TEST(SimulatedGamesService, SignInSucceedsOrFailsByScriptOrAnswer) {
   EXPECT_EQ(games.LocalUserName(), "Mochi");
   games.SignOut();
   EXPECT_FALSE(games.IsAuthenticated());
+}
+
+// ---- the URL opener ----
+
+TEST(SimulatedUrlsTest, EachUrlWaitsForItsDialogAndShowsOnlyItsHostAndPath) {
+  const std::pair<const char*, const char*> shown[] = {
+      {"https://user:pw@www.example.com/cats/page?token=abc#top", "www.example.com/cats/page"},
+      {"http://example.com", "example.com"},
+      {"market://details?id=com.cats", "details"},
+      {"example.com/a/b", "example.com/a/b"},
+  };
+  for (const auto& [url, expected] : shown) EXPECT_EQ(SimulatedUrls::Shown(url), expected) << url;
+
+  engine::Log::Clear();
+  SimulatedUrls urls;
+  EXPECT_FALSE(urls.OpenRequest());
+  urls.OpenUrl("https://user:pw@social.example/cats?id=42");
+  urls.OpenUrl("https://support.example/help");
+  EXPECT_EQ(engine::Log::CountContaining("asked to open social.example/cats"), 1u);
+  EXPECT_FALSE(engine::Log::Contains("pw")) << "no password or player id in the log";
+  EXPECT_FALSE(engine::Log::Contains("42"));
+  EXPECT_EQ(urls.OpenRequest(), "https://user:pw@social.example/cats?id=42") << "the oldest first";
+  urls.DismissRequest();
+  EXPECT_EQ(urls.OpenRequest(), "https://support.example/help");
+  urls.DismissRequest();
+  EXPECT_FALSE(urls.OpenRequest());
+  urls.DismissRequest();  // nothing left to answer: no harm
+  EXPECT_EQ(urls.OpenedUrls().size(), 2u) << "every URL stays recorded";
 }
 
 }  // namespace
