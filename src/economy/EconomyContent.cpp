@@ -6,6 +6,9 @@ void RegisterTemplates() {
   RegisterRewardTemplates();
   RegisterKitchenTemplates();
   RegisterDialTemplates();
+  RegisterShopTemplates();
+  RegisterGiftTemplates();
+  RegisterFreeGiftTemplates();
 }
 
 }  // namespace economy_content
