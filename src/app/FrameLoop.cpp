@@ -17,11 +17,13 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiInput.h"
+#include "platform/http/Web.h"
 
 namespace {
 
 constexpr double kEpsilon = 1e-9;
 constexpr float kLongestFrame = 0.1f;  // a stall (a dragged window) does not jump the game ahead
+constexpr int kRequestWaitMs = 1000 / 60;  // one frame of real time at most per headless frame
 
 // Scripted taps due by `now` (they are sorted by time); `next` counts those already made.
 bool TapDue(const AppOptions& options, std::size_t next, double now) {
@@ -86,6 +88,10 @@ bool FrameLoop::RunFrames(const AppOptions& options, Frontend& frontend) {
     for (; TapDue(options, nextTap, t); ++nextTap) {
       if (!MakeTap(frontend, options.taps[nextTap])) return false;
     }
+    // A headless run is hundreds of times faster than real time: while an answer is on its way,
+    // each frame waits a little for it, so a loopback answer lands at a steady point of game time
+    // and scripted presses do not race it. Runs without requests never wait.
+    if (platform::Web::Client().InFlight() != 0) platform::Web::Client().WaitForActivity(kRequestWaitMs);
     frontend.Advance(kHeadlessFrame);
     engine.Tick(kHeadlessFrame);
   }

@@ -5,6 +5,7 @@
 #include "hub/HeroContent.h"
 #include "hub/HubContent.h"
 #include "hub/MainManager.h"
+#include "online/OnlineContent.h"
 
 namespace hub_content {
 
@@ -23,6 +24,7 @@ void RegisterHub() {
   hero_content::RegisterTemplates();
   gem_content::RegisterTemplates();
   economy_content::RegisterTemplates();
+  online_content::RegisterTemplates();
   Engine::RegisterScene(hub_content::kSplash, hub_content::BuildSplash);
   Engine::RegisterScene(hub_content::kFirstLoading, hub_content::BuildFirstLoading);
   Engine::RegisterScene(hub_content::kGameLoading, [] {

@@ -8,6 +8,7 @@
 #include "engine/ui/UiWidgets.h"
 #include "hub/PanelFirstLoading.h"
 #include "hub/SplashScreen.h"
+#include "online/SyncController.h"
 
 namespace hub_content {
 
@@ -34,9 +35,10 @@ void BuildTitle(GameObject* canvas, float y) {
 
 }  // namespace
 
-// The sign-in service's persistent object will be placed here: it must exist before the first
-// loading screen's 3-second reveal asks who is signed in.
+// The sign-in service's persistent object is made here: it must exist before the first loading
+// screen's 3-second reveal asks who is signed in.
 void BuildSplash() {
+  (void)SyncController::Instance.Get();
   GameObject* canvas = BuildBackdrop();
   BuildTitle(canvas, -420.f);
   canvas->AddComponent<SplashScreen>();
@@ -67,7 +69,6 @@ void BuildFirstLoading() {
   start->AddListener([self] {
     if (PanelFirstLoading* s = self.Get()) s->ButtonOpen();
   });
-  // The sign-in panel comes with the accounts; until it is registered the button is "coming".
   ButtonBinding::Bind(login, screen->strPanelLogin, [self] {
     if (PanelFirstLoading* s = self.Get()) s->ButtonLogin();
   });

@@ -110,7 +110,7 @@ TEST_F(HubButtonsTest, ComingButtonsAreGreyAndToastWhileAButtonWithItsScreenOpen
   EXPECT_EQ(main.TempPanelBot->Name(), "RealMission");
   EXPECT_EQ(ButtonBackControl::idButton.Value(), 18);
 
-  for (const char* name : {"ButtonRanking", "ButtonPvP", "ButtonAvatar"}) {
+  for (const char* name : {"ButtonRanking", "ButtonPvP"}) {
     EXPECT_TRUE(ButtonBinding::IsComing(Find(name)->GetComponent<engine::Button>())) << name;
   }
   for (const char* name : {"ButtonGiftCode", "ButtonPlay"}) {

@@ -2,6 +2,7 @@
 #include "data/DataManager.h"
 #include "data/SaveKeys.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/RichText.h"
 #include "engine/ui/Text.h"
 #include "hub/App.h"
 #include "hub/MainManager.h"
@@ -35,7 +36,7 @@ TEST_F(SceneChainTest, StartLeadsToTheHubOfAFullSaveWhoseComingButtonsToast) {
   ASSERT_EQ(Scene(), hub_content::kMain);
   MainManager& main = *MainManager::Instance.Value();
   EXPECT_EQ(DataManager::Instance->energyText1->GetText(), "62 / 100");
-  EXPECT_EQ(main.userNameText->GetText(), "Captain Whiskers");
+  EXPECT_EQ(main.userNameText->GetText(), engine::RichText::Literal("Captain Whiskers"));
   EXPECT_TRUE(main.redPointMission->ActiveSelf());
   EXPECT_TRUE(main.redPointKitchen->ActiveSelf());
   EXPECT_TRUE(main.redPointFriend->ActiveSelf());

@@ -1,6 +1,6 @@
 #pragma once
 // The persistent singleton base of the game's services (App, the ads, purchase and rating
-// wrappers, FirebaseController, the main-thread queue, later SyncController) and of the sign-in
+// wrappers, FirebaseController, the main-thread queue, SyncController) and of the sign-in
 // panel. T is the derived class itself and names its object with a static `kSingletonName`:
 //
 //   class App : public Singleton<App> { public: static constexpr const char* kSingletonName = "App"; };

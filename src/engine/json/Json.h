@@ -40,7 +40,28 @@ class Json {
   // before it writes the record back.
   template <JsonRecord T>
   static std::optional<T> Read(std::string_view text, bool* whole = nullptr) {
+    return ReadReporting<T>(text, whole, nullptr);
+  }
+
+  // Read, also telling how many values were dropped for their kind or range (each kept its
+  // default), so that a reader of outside text can refuse a record that needed that. `dropped` is
+  // 0 when no record comes back.
+  template <JsonRecord T>
+  static std::optional<T> ReadCounting(std::string_view text, int& dropped) {
+    return ReadReporting<T>(text, nullptr, &dropped);
+  }
+
+  // Reads a record from JSON already parsed, e.g. one member of a larger answer.
+  template <JsonRecord T>
+  static std::optional<T> FromValue(const nlohmann::ordered_json& value) {
+    return Read<T>(Dump(value));
+  }
+
+ private:
+  template <JsonRecord T>
+  static std::optional<T> ReadReporting(std::string_view text, bool* whole, int* dropped) {
     if (whole) *whole = false;
+    if (dropped) *dropped = 0;
     if (text.empty()) return std::nullopt;
     const char* name = CatsJsonRecordName(JsonTag<T>{});
     JsonReader in(text);
@@ -58,16 +79,10 @@ class Json {
     }
     report.Finish();
     if (whole) *whole = report.Whole();
+    if (dropped) *dropped = report.WrongTypes();
     return record;
   }
 
-  // Reads a record from JSON already parsed, e.g. one member of a larger answer.
-  template <JsonRecord T>
-  static std::optional<T> FromValue(const nlohmann::ordered_json& value) {
-    return Read<T>(Dump(value));
-  }
-
- private:
   static std::string Dump(const nlohmann::ordered_json& value);
   static void NoRecord(const char* record, const char* why, std::size_t bytes);
 };

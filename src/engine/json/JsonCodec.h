@@ -30,6 +30,8 @@ class ReadReport {
   void Finish() const;
   // Every value present was taken as it stood: none of the wrong type, no fixed list resized.
   bool Whole() const { return wrongTypes == 0 && resized == 0; }
+  // Values dropped for their kind or range (each kept its default).
+  int WrongTypes() const { return wrongTypes; }
 
  private:
   const char* record;

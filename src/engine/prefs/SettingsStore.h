@@ -69,6 +69,10 @@ class SettingsStore {
 
   // The database file in use (perhaps read only); empty when the store lives in memory only.
   const std::filesystem::path& FilePath() const { return filePath; }
+  // Whether a set reaches the store's file: false for a file that could only be read and for the
+  // memory fallback after a file could not be used; a store made in memory on purpose (tests)
+  // counts as writable. Callers about to write something the player must not lose ask first.
+  bool WritesReachFile() const { return db != nullptr && !readOnly && (inMemoryByChoice || !filePath.empty()); }
 
   // Write scopes (PlayerPrefs::Batch opens them for the game): scopes nest, and the outermost
   // EndScope commits everything set or deleted since the outermost BeginScope in one transaction.
@@ -174,6 +178,7 @@ class SettingsStore {
   sqlite3_stmt* rollback = nullptr;
   bool readOnly = false;  // the file was read at open; changes stay in memory
   bool mended = false;    // a damaged file is replaced at most once per run
+  bool inMemoryByChoice = false;  // made by the default constructor, not a fallback
   int scopeDepth = 0;
   Scope open;                 // the open scopes' changes, in order
   std::deque<Scope> pending;  // scopes that met a passing failure, oldest first

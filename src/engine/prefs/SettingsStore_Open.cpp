@@ -189,7 +189,10 @@ bool InOneTransaction(sqlite3* db, Body&& body) {
 
 }  // namespace
 
-SettingsStore::SettingsStore() { OpenInMemory(); }
+SettingsStore::SettingsStore() {
+  OpenInMemory();
+  inMemoryByChoice = true;
+}
 
 SettingsStore::SettingsStore(const std::filesystem::path& path) {
   std::error_code ec;

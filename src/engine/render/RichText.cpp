@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
+#include <string>
 
 namespace engine {
 namespace {
@@ -22,13 +23,32 @@ bool StartsWithNoCase(std::string_view text, std::size_t at, std::string_view pr
   return true;
 }
 
-enum class TagKind { None, OpenColor, CloseColor, OpenBold, CloseBold };
+enum class TagKind { None, OpenColor, CloseColor, OpenBold, CloseBold, Literal };
 
 struct Tag {
   TagKind kind = TagKind::None;
   std::size_t length = 0;
   Color color;
+  std::size_t literalBytes = 0;  // Literal: the bytes after the tag taken as they are
 };
+
+// "<lit=N>" followed by at least N bytes; anything else is no tag.
+Tag ReadLiteralTag(std::string_view text, std::size_t at) {
+  Tag tag;
+  std::size_t i = at + 5;
+  std::size_t count = 0;
+  constexpr std::size_t kMaxDigits = 9;
+  while (i < text.size() && i - at - 5 < kMaxDigits && text[i] >= '0' && text[i] <= '9') {
+    count = count * 10 + static_cast<std::size_t>(text[i] - '0');
+    ++i;
+  }
+  if (i == at + 5 || i >= text.size() || text[i] != '>') return tag;
+  if (text.size() - (i + 1) < count) return tag;
+  tag.kind = TagKind::Literal;
+  tag.length = i + 1 - at;
+  tag.literalBytes = count;
+  return tag;
+}
 
 // The tag starting at `at` (text[at] == '<'), or kind None.
 Tag ReadTag(std::string_view text, std::size_t at) {
@@ -36,6 +56,7 @@ Tag ReadTag(std::string_view text, std::size_t at) {
   if (StartsWithNoCase(text, at, "<b>")) return {TagKind::OpenBold, 3, {}};
   if (StartsWithNoCase(text, at, "</b>")) return {TagKind::CloseBold, 4, {}};
   if (StartsWithNoCase(text, at, "</color>")) return {TagKind::CloseColor, 8, {}};
+  if (StartsWithNoCase(text, at, "<lit=")) return ReadLiteralTag(text, at);
   if (StartsWithNoCase(text, at, "<color=")) {
     // The longest value is "#RRGGBBAA" in quotes: no need to look further for the '>'.
     constexpr std::size_t kLongestTag = 7 + 11 + 1;
@@ -66,6 +87,8 @@ std::vector<FoundTag> FindTags(std::string_view text) {
   for (std::size_t i = text.find('<'); i != std::string_view::npos; i = text.find('<', i + 1)) {
     Tag tag = ReadTag(text, i);
     if (tag.kind != TagKind::None) found.push_back({i, tag, false});
+    // Nothing inside a literal is a tag: the search goes on after it.
+    if (tag.kind == TagKind::Literal) i += tag.length + tag.literalBytes - 1;
   }
   // The largest (closings - openings) over the runs that start just after the current tag.
   int colorLead = -1;
@@ -87,6 +110,7 @@ std::vector<FoundTag> FindTags(std::string_view text) {
       case TagKind::CloseBold:
         boldLead = 1 + std::max(0, boldLead);
         break;
+      case TagKind::Literal:
       case TagKind::None:
         break;
     }
@@ -95,6 +119,12 @@ std::vector<FoundTag> FindTags(std::string_view text) {
 }
 
 }  // namespace
+
+std::string RichText::Literal(std::string_view text) {
+  std::string out = "<lit=" + std::to_string(text.size()) + ">";
+  out.append(text);
+  return out;
+}
 
 bool RichText::ParseHexColor(std::string_view hex, Color& out) {
   if (hex.empty() || hex[0] != '#' || (hex.size() != 7 && hex.size() != 9)) return false;
@@ -164,6 +194,11 @@ std::vector<TextRun> RichText::Parse(std::string_view source) {
           emit(i);
           --boldDepth;
         }
+        break;
+      case TagKind::Literal:
+        // The literal bytes join the next plain piece in the current style.
+        markup = true;
+        emit(i);
         break;
       case TagKind::None:
         break;

@@ -295,3 +295,28 @@ TEST(JsonTest, ReadsARecordFromAParsedValue) {
 
 }  // namespace
 }  // namespace engine
+
+// The counting read tells how many values kept their default for their kind or range, so that a
+// reader of outside text can refuse; a cut fixed list or a missing key is no drop.
+TEST(JsonTest, ReadCountingTellsHowManyValuesWereDropped) {
+  struct Case {
+    const char* text;
+    int dropped;
+  };
+  const Case cases[] = {
+      {R"({"count":3,"slot":[1,2,3,4],"gems":[{"id":1}]})", 0},
+      {R"({"count":"3"})", 1},
+      {R"({"count":2147483648,"stamp":1.5})", 2},
+      {R"({"stamp":9223372036854775807,"flag":1})", 1},
+      {R"({"ints":[1,"x",2,null],"gems":[{"id":true},7]})", 3},
+      {R"({"gem":[1],"text":5})", 2},
+  };
+  for (const Case& c : cases) {
+    int dropped = -1;
+    ASSERT_TRUE(engine::Json::ReadCounting<jsontest::Everything>(c.text, dropped)) << c.text;
+    EXPECT_EQ(dropped, c.dropped) << c.text;
+  }
+  int dropped = -1;
+  EXPECT_FALSE(engine::Json::ReadCounting<jsontest::Everything>("[1]", dropped));
+  EXPECT_EQ(dropped, 0);
+}

@@ -88,3 +88,25 @@ TEST(RichTextTest, LongRunsOfStrayTagsParseQuicklyAsPlainText) {
 }
 
 }  // namespace
+
+// A name from outside shows exactly its characters inside the game's own tags and cannot close
+// them; a literal that claims more bytes than follow is no tag.
+TEST(RichTextTest, ALiteralShowsItsTagsAsTextAndKeepsTheStyleAroundIt) {
+  const std::string name = "<color=#00FF00>x</color></color><b>";
+  const std::string source = "<color=#FF0000>" + RichText::Literal(name) + "!</color> rest";
+  std::vector<TextRun> runs = RichText::Parse(source);
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(std::string(runs[0].text), name + "!");
+  EXPECT_TRUE(runs[0].hasColor);
+  EXPECT_NEAR(runs[0].color.r, 1.f, 1e-3f);
+  EXPECT_NEAR(runs[0].color.g, 0.f, 1e-3f);
+  EXPECT_EQ(std::string(runs[1].text), " rest");
+  EXPECT_FALSE(runs[1].hasColor);
+
+  EXPECT_EQ(std::string(RichText::Parse(RichText::Literal("")).empty() ? "" : "x"), "");
+  for (const char* broken : {"<lit=9>abc", "<lit=>abc", "<lit=2x>abc", "<lit=99999999999>a"}) {
+    std::vector<TextRun> plain = RichText::Parse(broken);
+    ASSERT_EQ(plain.size(), 1u) << broken;
+    EXPECT_EQ(std::string(plain[0].text), broken);
+  }
+}

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <condition_variable>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -45,6 +46,7 @@ struct TestHttpServer::Impl {
   bool stopping = false;
   std::vector<RecordedRequest> requests;
   std::map<std::string, Handler> routes;
+  Handler others;
 
   void Serve(const httplib::Request& req, httplib::Response& res) {
     RecordedRequest record{.method = req.method, .body = req.body};
@@ -61,7 +63,11 @@ struct TestHttpServer::Impl {
     {
       std::lock_guard lock(mutex);
       requests.push_back(record);
-      if (auto it = routes.find(record.path); it != routes.end()) handler = it->second;
+      if (auto it = routes.find(record.path); it != routes.end()) {
+        handler = it->second;
+      } else {
+        handler = others;
+      }
     }
     ScriptedAnswer answer = handler ? handler(record) : ScriptedAnswer{.status = 404, .body = "not found"};
 
@@ -72,6 +78,17 @@ struct TestHttpServer::Impl {
         res.set_content_provider(
             16, "text/plain", [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
         return;
+      case ScriptedAnswer::Kind::Cut: {
+        res.status = answer.status;
+        auto body = std::make_shared<std::string>(answer.body.substr(0, std::min(answer.cutAt, answer.body.size())));
+        res.set_content_provider(answer.body.size(), answer.contentType.c_str(),
+                                 [body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                   if (offset >= body->size()) return false;
+                                   sink.write(body->data() + offset, body->size() - offset);
+                                   return true;
+                                 });
+        return;
+      }
       case ScriptedAnswer::Kind::Stall: {
         std::unique_lock lock(mutex);
         stopped.wait_for(lock, answer.stall, [this] { return stopping; });
@@ -154,6 +171,11 @@ void TestHttpServer::Stall(const std::string& path, std::chrono::milliseconds du
 void TestHttpServer::Route(const std::string& path, Handler handler) {
   std::lock_guard lock(impl->mutex);
   impl->routes[path] = std::move(handler);
+}
+
+void TestHttpServer::RouteOthers(Handler handler) {
+  std::lock_guard lock(impl->mutex);
+  impl->others = std::move(handler);
 }
 
 std::vector<RecordedRequest> TestHttpServer::Requests() const {

@@ -25,7 +25,9 @@ struct RecordedRequest {
 };
 
 struct ScriptedAnswer {
-  enum class Kind { Answer, CloseConnection, Stall };
+  // Cut: the status line and the whole body's length go out, then only the first `cutAt` bytes of
+  // the body before the connection drops.
+  enum class Kind { Answer, CloseConnection, Stall, Cut };
   Kind kind = Kind::Answer;
   int status = 200;
   std::string body{};
@@ -33,6 +35,7 @@ struct ScriptedAnswer {
   // Stall: how long to hold the request before answering with status and body. The server's Stop
   // (and its destructor) cuts a stall short.
   std::chrono::milliseconds stall{0};
+  std::size_t cutAt = 0;
 };
 
 class TestHttpServer {
@@ -55,6 +58,8 @@ class TestHttpServer {
   void Stall(const std::string& path, std::chrono::milliseconds duration, int status = 200, std::string body = {});
   // Answers computed per request (for servers that keep state).
   void Route(const std::string& path, Handler handler);
+  // Answers every path that has no route of its own (instead of 404).
+  void RouteOthers(Handler handler);
 
   std::vector<RecordedRequest> Requests() const;
   std::size_t RequestCount() const;

@@ -1,0 +1,12 @@
+#pragma once
+// The accounts' screen templates: the sign-in panel "Bot/PanelLogin" and the comparison panel
+// "Bot/PanelSyncData", with the avatar pictures' sizes. RegisterHub calls RegisterTemplates;
+// registering again changes nothing.
+
+namespace online_content {
+
+inline constexpr int kPanelSorting = 45;  // above the hub's top bar, below the loading overlay
+
+void RegisterTemplates();
+
+}  // namespace online_content

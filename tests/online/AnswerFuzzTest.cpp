@@ -1,0 +1,80 @@
+// A seeded fuzz run over the answer readers: random bytes, every prefix of a good answer,
+// mutations, deep nesting and huge numbers. Every input gives a refusal or a result within the
+// bundle's limits, never a crash (the sanitizer build runs this too).
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "online/CloudAnswers.h"
+
+namespace {
+
+std::string GoodRow() {
+  const std::string bundle =
+      R"({\"Ticket\":5,\"Gold\":777,\"HeroInfo\":{\"heroInfo\":[{\"level\":3,\"slot\":[8,0,0]}],\"idAvatar\":4,)"
+      R"(\"nameUser\":\"Tom\"},\"ItemBags\":{\"lstItem1\":[{\"id\":8,\"name\":\"Ruby\"}]},)"
+      R"(\"Kitchen\":{\"timeKitchen\":[638000000000000000,0,0]},\"ShopRewardPvP\":{\"shopPvP\":[{\"idHero\":2}]}})";
+  return R"({"id":"1","userID":"u1","userName":"n","platform":"Android","version":"1","standardData":")" + bundle +
+         R"(","isBlock":"0"})";
+}
+
+void CheckOne(const std::string& text) {
+  DownloadAnswer answer = CloudAnswers::ReadDownload(text, "u1");
+  if (answer.kind == DownloadAnswer::Kind::Row) {
+    EXPECT_EQ(answer.row.userID, "u1");
+    EXPECT_EQ(answer.bundle.HeroInfo.heroInfo.size(), 30u);
+    EXPECT_LE(answer.bundle.ItemBags.lstItem1.size(), CloudAnswers::kMaxGemsPerList);
+    EXPECT_LE(answer.bundle.ShopRewardPvP.shopPvP.size(), CloudAnswers::kMaxShopOffers);
+    EXPECT_EQ(answer.bundle.Kitchen.timeKitchen.size(), 3u);
+  } else if (answer.kind == DownloadAnswer::Kind::Unreadable) {
+    EXPECT_FALSE(answer.reason.empty());
+    EXPECT_EQ(answer.reason.find("u1"), std::string::npos) << "a reason never holds the id";
+  }
+  (void)CloudAnswers::ReadSave(text);
+  (void)CloudAnswers::ReadRegister(text);
+  StandardData bundle;
+  std::string reason;
+  (void)CloudAnswers::ReadBundle(text, bundle, reason);
+}
+
+}  // namespace
+
+TEST(AnswerFuzzTest, EveryInputIsRefusedOrReadWithinLimits) {
+  const std::string good = GoodRow();
+  ASSERT_EQ(CloudAnswers::ReadDownload(good, "u1").kind, DownloadAnswer::Kind::Row) << CloudAnswers::ReadDownload(good, "u1").reason;
+
+  for (std::size_t n = 0; n <= good.size(); ++n) CheckOne(good.substr(0, n));
+
+  std::mt19937 random(20270104);
+  for (int i = 0; i < 3000; ++i) {
+    std::string bytes(random() % 200, '\0');
+    for (char& c : bytes) c = static_cast<char>(random() & 0xFF);
+    CheckOne(bytes);
+  }
+  const std::string alphabet = "{}[]\":,0123456789-.eE\\ntrufalsn ";
+  for (int i = 0; i < 3000; ++i) {
+    std::string mutated = good;
+    for (int k = 1 + static_cast<int>(random() % 4); k > 0; --k) {
+      const std::size_t at = random() % mutated.size();
+      switch (random() % 3) {
+        case 0: mutated[at] = alphabet[random() % alphabet.size()]; break;
+        case 1: mutated.erase(at, 1 + random() % 8); break;
+        default: mutated.insert(at, 1, alphabet[random() % alphabet.size()]);
+      }
+      if (mutated.empty()) mutated = "{";
+    }
+    CheckOne(mutated);
+  }
+
+  CheckOne(std::string(100000, '[') + std::string(100000, ']'));
+  CheckOne(std::string(50000, '{') );
+  std::string nested = R"({"id":"1","userID":"u1","standardData":")";
+  for (int i = 0; i < 5000; ++i) nested += "{\\\"a\\\":";
+  nested += "1\"}";
+  CheckOne(nested);
+  for (const char* number : {"1e999999", "-99999999999999999999999999", "18446744073709551616", "0.000001e-9999", "-0"}) {
+    CheckOne(std::string(R"({"id":"1","userID":"u1","standardData":"{\"Gold\":)") + number + R"(,\"Kitchen\":{\"timeKitchen\":[)" +
+             number + R"(]}}"})");
+  }
+}
