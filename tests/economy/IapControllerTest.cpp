@@ -78,12 +78,33 @@ TEST_F(IapControllerTest, EachAnswerIsMatchedByNameAndGrantedOnceThroughItsScree
        0,
        0,
        {Failed(k600), Completed(k100)}},
-      {"a name one letter off", true, {}, false, {{Kind::Completed, "100 diamonds"}}, 0, 0, 0,
+      {"a name one letter off",
+       true,
+       {},
+       false,
+       {{Kind::Completed, "100 diamonds"}},
+       0,
+       0,
+       0,
        {Completed("100 diamonds")}},
-      {"a completion on the main thread", true, k100, false, {{Kind::Completed, k100, false}}, 1, 0, 0,
+      {"a completion on the main thread",
+       true,
+       k100,
+       false,
+       {{Kind::Completed, k100, false}},
+       1,
+       0,
+       0,
        {Completed(k100)}},
       {"not initialised", false, k100, false, {}, 0, 1, 0, {IapController::kNotInitialisedMessage}},
-      {"the screen closed before the answer", true, k100, true, {{Kind::Completed, k100, true, true}}, 0, 0, 100,
+      {"the screen closed before the answer",
+       true,
+       k100,
+       true,
+       {{Kind::Completed, k100, true, true}},
+       0,
+       0,
+       100,
        {Completed(k100)}},
   };
   for (const Row& row : rows) {
@@ -151,8 +172,10 @@ TEST_F(IapControllerTest, ABuyWhileOneIsPendingReplacesItAndRestoreKeepsItsOwnCa
   StartHub();
   int first = 0;
   int second = 0;
-  Iap().Buy("100 Diamonds", [&] { ++first; }, nullptr);
-  Iap().Buy("600 Diamonds", [&] { ++second; }, nullptr);
+  Iap().Buy(
+      "100 Diamonds", [&] { ++first; }, nullptr);
+  Iap().Buy(
+      "600 Diamonds", [&] { ++second; }, nullptr);
   const int diamonds = Diamonds();
   Purchases().AnswerPurchase(true);  // the store answers the later buy
   RunFrames(1);
@@ -163,7 +186,8 @@ TEST_F(IapControllerTest, ABuyWhileOneIsPendingReplacesItAndRestoreKeepsItsOwnCa
   int restored = 0;
   int restoreFailed = 0;
   int bought = 0;
-  Iap().Buy("1300 Diamonds", [&] { ++bought; }, nullptr);
+  Iap().Buy(
+      "1300 Diamonds", [&] { ++bought; }, nullptr);
   Iap().Restore([&] { ++restored; }, [&] { ++restoreFailed; });
   ASSERT_TRUE(Purchases().IsRestorePending());
   FromOtherThread([] { Purchases().purchaseCompleted.Raise("2000 Diamonds"); });  // restored

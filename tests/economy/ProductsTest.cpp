@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "PurchaseFixture.h"
+#include "economy/HeroGrant.h"
 #include "economy/PanelGiftComboCookies.h"
 #include "economy/PanelGiftComboCookies_2.h"
 #include "economy/PanelGiftCookies.h"
@@ -13,7 +14,6 @@
 #include "economy/PanelGiftGoldAndDiamond.h"
 #include "economy/PanelGiftHero_1.h"
 #include "economy/PanelGiftHero_2.h"
-#include "economy/HeroGrant.h"
 #include "economy/PanelRewardDial100.h"
 #include "economy/ProductGoods.h"
 #include "engine/core/Engine.h"
@@ -106,13 +106,37 @@ TEST_F(ProductsTest, EveryProductGrantsItsGoodsPopupAndFlagByNameAndOnItsScreen)
       {"1300 Diamonds", nullptr, 1300, 0, {}, 0, 0, {}, -1},
       {"2000 Diamonds", nullptr, 2000, 0, {}, 0, 0, {}, -1},
       {"3000 Diamonds", nullptr, 3000, 0, {}, 0, 0, {}, -1},
-      {"Starter Package", &MainManager::ButtonOpenPanelGiftGoldAndDiamond, 100, 5000, {}, 0, 0,
-       {{3, 100}, {2, 5000}}, 0, 300, 10000, {{3, 300}, {2, 10000}}},
+      {"Starter Package",
+       &MainManager::ButtonOpenPanelGiftGoldAndDiamond,
+       100,
+       5000,
+       {},
+       0,
+       0,
+       {{3, 100}, {2, 5000}},
+       0,
+       300,
+       10000,
+       {{3, 300}, {2, 10000}}},
       {"Small Package", &MainManager::ButtonOpenPanelGiftCookies, 0, 0, {{5, 50}}, 0, 0, {{5, 50}}, 1},
-      {"Medium Package", &MainManager::ButtonOpenPanelGiftComboCookies, 0, 0, {{5, 20}, {6, 10}, {7, 5}}, 0, 0,
-       {{5, 20}, {6, 10}, {7, 5}}, 2},
-      {"Big Package", &MainManager::ButtonOpenPanelGiftComboCookies_2, 0, 0, {{5, 40}, {6, 15}, {7, 15}}, 0, 0,
-       {{5, 40}, {6, 15}, {7, 15}}, 3},
+      {"Medium Package",
+       &MainManager::ButtonOpenPanelGiftComboCookies,
+       0,
+       0,
+       {{5, 20}, {6, 10}, {7, 5}},
+       0,
+       0,
+       {{5, 20}, {6, 10}, {7, 5}},
+       2},
+      {"Big Package",
+       &MainManager::ButtonOpenPanelGiftComboCookies_2,
+       0,
+       0,
+       {{5, 40}, {6, 15}, {7, 15}},
+       0,
+       0,
+       {{5, 40}, {6, 15}, {7, 15}},
+       3},
       {"Gem Stone", &MainManager::ButtonOpenPanelGiftGemStone, 0, 0, {}, 1, 0, {{10, 1}, {13, 1}, {16, 1}}, 4},
       {"Hero Package 1", &MainManager::ButtonOpenPanelGiftHero_1, 200, 0, {}, 0, 10, {}, 5},
       {"Hero Package 2", &MainManager::ButtonOpenPanelGiftHero_2, 100, 0, {}, 0, 18, {}, 6},
@@ -152,8 +176,8 @@ TEST_F(ProductsTest, EveryProductGrantsItsGoodsPopupAndFlagByNameAndOnItsScreen)
       for (int list = 0; list < 3; ++list) EXPECT_EQ(after.gems[list] - before.gems[list], row.gems) << list;
       if (row.hero != 0) {
         EXPECT_TRUE(Unlocked(row.hero));
-        const int fragments = row.hero == 10 ? after.fragments10 - before.fragments10
-                                             : after.fragments18 - before.fragments18;
+        const int fragments =
+            row.hero == 10 ? after.fragments10 - before.fragments10 : after.fragments18 - before.fragments18;
         EXPECT_EQ(fragments, kHeroGrantFragments) << "unlocked, then its popup's 5 fragments";
         EXPECT_EQ(HeroPopup(), row.hero);
       } else {

@@ -66,7 +66,9 @@ class PurchaseTest : public EconomyTest {
   static std::string Completed(const std::string& product) {
     return "The purchase of product " + product + " has completed successfully.";
   }
-  static std::string Failed(const std::string& product) { return "The purchase of product " + product + " has failed."; }
+  static std::string Failed(const std::string& product) {
+    return "The purchase of product " + product + " has failed.";
+  }
 
   // Runs `raise` on a thread of its own, as a store does, and waits for it.
   static void FromOtherThread(const std::function<void()>& raise) {

@@ -29,9 +29,9 @@ TEST_F(ShopsTest, TheGoldShopTakesExactlyThePriceWhenTheDiamondsReachIt) {
     int left;  // diamonds left
   };
   const Row rows[] = {
-      {"ButtonBuyGold1", 0, false, 0, 0},        {"ButtonBuyGold1", 1, true, 50, 0},
-      {"ButtonBuyGold2", 25, true, 500, 15},     {"ButtonBuyGold3", 59, false, 0, 59},
-      {"ButtonBuyGold4", 120, true, 7500, 0},    {"ButtonBuyGold5", 199, false, 0, 199},
+      {"ButtonBuyGold1", 0, false, 0, 0},      {"ButtonBuyGold1", 1, true, 50, 0},
+      {"ButtonBuyGold2", 25, true, 500, 15},   {"ButtonBuyGold3", 59, false, 0, 59},
+      {"ButtonBuyGold4", 120, true, 7500, 0},  {"ButtonBuyGold5", 199, false, 0, 199},
       {"ButtonBuyGold5", 200, true, 15000, 0},
   };
   for (const Row& row : rows) {
