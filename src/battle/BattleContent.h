@@ -63,6 +63,10 @@ inline constexpr const char* kTutorialMap = "Battle/MapTut";
 inline constexpr const char* kFallenCat = "Battle/FallenCat";
 inline constexpr const char* kPanelWinChallenge = "Game/PanelWinChallenge";
 inline constexpr const char* kPanelLoseChallenge = "Game/PanelLoseChallenge";
+// The PvP arena and result panels (ModeTemplates.cpp).
+inline constexpr const char* kPvPMap = "Battle/MapPvP";
+inline constexpr const char* kPanelWinPvP = "Game/PanelWinPvP";
+inline constexpr const char* kPanelLosePvP = "Game/PanelLosePvP";
 
 // A sprite object under `parent`: the battle templates' building block (without art, a sprite is
 // its path and the front-end draws a labelled shape; an empty path draws a plain fill).

@@ -1,7 +1,7 @@
 // The battle scene's builder. Objects are created in this order so that the registry, created
 // last, finds every other object awake when it chooses the mode controller: the camera, the spawn
-// points, the HUD, the dogs' recipe, the three mode controllers of this game (disabled: the stage,
-// the challenge and the first battle), the registry.
+// points, the HUD, the dogs' recipe, the four mode controllers (disabled: the stage, the challenge,
+// the PvP driver and the first battle), the registry.
 #include <string>
 
 #include "battle/BattleContent.h"
@@ -22,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "online/PvPManager.h"
 
 namespace battle_content {
 
@@ -90,6 +91,10 @@ void BuildGamePlay() {
   challenge->SetEnabled(false);
   challenge->mapPrefab = Resources::Load(kArenaMap);
 
+  auto* pvp = GameObject::Create("PvPManager")->AddComponent<PvPManager>();
+  pvp->SetEnabled(false);
+  pvp->mapPrefab = Resources::Load(kPvPMap);
+
   auto* tutorial = GameObject::Create("TutGameManager")->AddComponent<TutGameManager>();
   tutorial->SetEnabled(false);
   tutorial->mapPrefab = Resources::Load(kTutorialMap);
@@ -100,6 +105,7 @@ void BuildGamePlay() {
   registry->_ObjectGame = registry;
   registry->_Game = game;
   registry->_ChallengeGame = challenge;
+  registry->_PvPGame = pvp;
   registry->_TutGame = tutorial;
   registry->_Cam = camera.control;
   registry->flyHealthEnemy = {Resources::Load(kFlyHealthEnemy), Resources::Load(kFlyHealthEnemySkill)};
@@ -123,6 +129,9 @@ void BuildGamePlay() {
   challenge->_ObjectGame = registry;
   challenge->_UIGame = hud;
   challenge->_Cam = camera.control;
+  pvp->_ObjectGame = registry;
+  pvp->_UIGame = hud;
+  pvp->_Cam = camera.control;
   tutorial->_ObjectGame = registry;
   tutorial->_UIGame = hud;
   tutorial->_Cam = camera.control;

@@ -1,16 +1,17 @@
 #pragma once
 // PvP rows from the game server, held by the state store and filled by the PvP client. The three
-// texts teamInfo, heroInfo and pvpData carry JSON records, parsed into the last three fields. The
-// wire form of each field belongs to the PvP client.
+// texts teamInfo, heroInfo and pvpData carry JSON records, parsed into the last three fields right
+// after the row is read (PvPReaders); the parsed fields are never sent. Keys in field order.
 #include <string>
 
 #include "data/FriendZone_Save.h"
 #include "data/HeroInfo_Save.h"
 #include "data/SelectedHero.h"
+#include "engine/json/JsonFields.h"
 
 // The fields of a PvP row, shared by the player's own row and an opponent's, which carry the same keys.
 struct PvPRow {
-  std::string id;
+  int id = 0;  // the server's row number
   std::string userID;
   std::string userName;
   int rank = 0;
@@ -33,6 +34,10 @@ struct PvPRow {
 
 // The player's own PvP row.
 struct HeroPvP_Get : PvPRow {};
+CATS_JSON_FIELDS(HeroPvP_Get, id, userID, userName, rank, country, rankReward, isReward, timeZone, competitor, energy,
+                 isBoss, isBlock, pvpHistory, teamInfo, heroInfo, pvpData, _teamInfo, _heroInfo, _pvpData)
 
 // One PvP opponent.
 struct EnemPvP_Get : PvPRow {};
+CATS_JSON_FIELDS(EnemPvP_Get, id, userID, userName, rank, country, rankReward, isReward, timeZone, competitor, energy,
+                 isBoss, isBlock, pvpHistory, teamInfo, heroInfo, pvpData, _teamInfo, _heroInfo, _pvpData)

@@ -42,7 +42,6 @@ class SelectHeroManager : public engine::Behaviour {
   static constexpr const char* kFullSlotKey = "Notification/notifi_you_must_choose_full_slot";
   static constexpr const char* kFailKey = "Notification/notifi_fail";
   static constexpr const char* kSuccessKey = "Notification/notifi_success";
-  static constexpr const char* kPvPPath = "/Tavrell/PVPMode.php";
   static constexpr std::size_t kLoggedAnswerChars = 200;
 
   static inline engine::GameStatic<int> idMode{0};          // 0 campaign stage, 1 boss challenge

@@ -7,25 +7,15 @@
 #include "engine/json/Json.h"
 #include "hub/MainManager.h"
 #include "hub/SelectHeroManager.h"
+#include "online/PvPClient.h"
 #include "online/SyncController.h"
 #include "platform/http/HttpRequest.h"
 #include "platform/http/HttpResult.h"
-#include "platform/http/UrlForm.h"
 #include "platform/http/Web.h"
-#include "platform/settings/GameSettings.h"
 
 namespace {
 
 MainManager* Hub() { return MainManager::Instance.Value().get(); }
-
-platform::HttpRequest PvPPost(const char* action, const char* field, const std::string& json) {
-  platform::UrlForm form;
-  form.Add(action, "");
-  form.Add("userID", SyncController::userOnline->userID);
-  form.Add(field, json);
-  return platform::HttpRequest::PostForm(platform::GameSettings::Current().pvpServerUrl + SelectHeroManager::kPvPPath,
-                                         form);
-}
 
 void Toast(const char* key) {
   if (MainManager* main = Hub()) main->CreateDialogNotification(key);
@@ -61,7 +51,7 @@ engine::Coroutine SelectHeroManager::UpdatePvPData() {
   StartOverlay();
   DataManager* store = DataManager::Instance.Value().get();
   const std::string team = store ? engine::Json::Write(store->selectedHero) : std::string("{}");
-  platform::HttpResult result = co_await platform::Web::Fetch(PvPPost("UpdatePvPData", "pvpData", team));
+  platform::HttpResult result = co_await platform::Web::Fetch(PvPClient::UpdatePvPData(SyncController::userOnline->userID, team));
   EndOverlay();
   if (!Answered(result, "UpdatePvPData")) {
     Toast(kFailKey);
@@ -78,7 +68,7 @@ engine::Coroutine SelectHeroManager::UpdateHeroInfo() {
   StartOverlay();
   DataManager* store = DataManager::Instance.Value().get();
   const std::string roster = store ? engine::Json::Write(store->heroInfoSave) : std::string("{}");
-  platform::HttpResult result = co_await platform::Web::Fetch(PvPPost("UpdateHeroInfo", "heroInfo", roster));
+  platform::HttpResult result = co_await platform::Web::Fetch(PvPClient::UpdateHeroInfo(SyncController::userOnline->userID, roster));
   EndOverlay();
   if (!Answered(result, "UpdateHeroInfo")) {
     // Back on the hub, without the lobby.
@@ -94,7 +84,7 @@ engine::Coroutine SelectHeroManager::UpdateTeamInfo() {
   DataManager* store = DataManager::Instance.Value().get();
   const std::string collection = store ? engine::Json::Write(store->friendZoneSave) : std::string("{}");
   // The server reads the collection under "pvpData" too.
-  platform::HttpResult result = co_await platform::Web::Fetch(PvPPost("UpdateTeamInfo", "pvpData", collection));
+  platform::HttpResult result = co_await platform::Web::Fetch(PvPClient::UpdateTeamInfo(SyncController::userOnline->userID, collection));
   EndOverlay();
   const bool ok = Answered(result, "UpdateTeamInfo");
   if (!ok) Toast(kFailKey);

@@ -160,6 +160,7 @@ GameObject* BuildPanelSyncData(Transform* parent) {
 void RegisterTemplates() {
   engine::Resources::Register(PanelLogin::kPath, BuildPanelLogin);
   engine::Resources::Register(PanelSyncData::kPath, BuildPanelSyncData);
+  RegisterPvPTemplates();
   for (int hero = 1; hero <= PanelSyncData::kAvatars; ++hero) {
     engine::SpriteCatalog::SetNativeSize(PanelSyncData::AvatarPath(hero), {200.f, 200.f});
   }

@@ -1,6 +1,6 @@
 #pragma once
-// The PvP win panel, loaded from "Game/PanelWinPvP"; its OK button calls the HUD's
-// ButtonOKPvP. Still to be written beyond the HUD it keeps.
+// The PvP win panel, loaded from "Game/PanelWinPvP" by the HUD, which keeps itself in _UIGame;
+// its one button leaves the battle through the HUD (ButtonOKPvP), and the hub reopens the lobby.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
@@ -9,4 +9,8 @@ class UIGameManager;
 class PanelWinPvP : public engine::Behaviour {
  public:
   engine::Ref<UIGameManager> _UIGame;
+
+  void GetObject(UIGameManager* uiGame);
+  // The OK button: does nothing once the HUD is gone.
+  void ButtonClick();
 };

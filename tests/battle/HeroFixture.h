@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battle/BattleFixture.h"
+#include "online/PvPManager.h"
 #include "battle/CameraControl.h"
 #include "battle/heroes/HeroTemplates.h"
 #include "battle/modes/TutManager.h"
@@ -58,6 +59,8 @@ class HeroTest : public BattleTest {
     }
     registry = LoadBattle();
     Game()->SetEnabled(false);
+    // The tests place the units themselves; in PvP mode the driver would place both teams.
+    if (PvPManager* pvp = registry->_PvPGame.Get()) pvp->SetEnabled(false);
     return registry;
   }
 

@@ -35,7 +35,10 @@ TEST_F(HudDisplayTest, TheStartShowsTheTopBarOfTheBattlesKindCountsTheBattleAndL
     SCOPED_TRACE(isPvP);
     TearDown();
     SetUp();
-    PrepareStore(1);
+    DataManager* store = PrepareStore(1);
+    // A lobby's choice, which the PvP driver needs to start the battle.
+    store->enemyPvP_Get.listCompetitor = {EnemPvP_Get{}};
+    PanelPvP::countEnemy = 0;
     if (isPvP >= 0) InstallHub(isPvP);
     // The hub controller asks for ads of its own when it is made: count the battle's alone.
     auto& ads = static_cast<platform::SimulatedAds&>(platform::Services::Ads());

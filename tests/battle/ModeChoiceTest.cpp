@@ -8,6 +8,8 @@
 #include "engine/core/Log.h"
 #include "hub/MainManager.h"
 #include "hub/SelectHeroManager.h"
+#include "online/PanelPvP.h"
+#include "online/PvPManager.h"
 
 namespace {
 
@@ -18,7 +20,7 @@ struct ModeCase {
   int tutIndex;  // -1: no tutorial state
   int isPvP;     // -1: no hub controller
   int idMode;
-  Mode chosen;  // the scene has no PvP driver: that choice is named in the log
+  Mode chosen;
 };
 
 class ModeChoiceTest : public BattleTest, public ::testing::WithParamInterface<ModeCase> {};
@@ -34,7 +36,13 @@ T* Controller() {
 
 TEST_P(ModeChoiceTest, EnablesExactlyTheChosenController) {
   const ModeCase& c = GetParam();
-  PrepareStore(1);
+  DataManager* store = PrepareStore(1);
+  // A lobby's choice, so that an enabled PvP driver places both teams.
+  store->heroPvP_Get._pvpData.selected = {4, 5, 6};
+  EnemPvP_Get opponent;
+  opponent._pvpData.selected = {7, 8, 9};
+  store->enemyPvP_Get.listCompetitor = {opponent};
+  PanelPvP::countEnemy = 0;
   if (c.tutIndex >= 0) {
     TutManager::Instance = std::make_shared<TutManager>();
     TutManager::Instance->TutIndex = c.tutIndex;
@@ -53,13 +61,16 @@ TEST_P(ModeChoiceTest, EnablesExactlyTheChosenController) {
   GameManager* game = Game();
   auto* challenge = Controller<ChallengeManager>();
   auto* tutorial = Controller<TutGameManager>();
-  ASSERT_TRUE(game && challenge && tutorial);
+  auto* pvp = Controller<PvPManager>();
+  ASSERT_TRUE(game && challenge && tutorial && pvp);
+  EXPECT_EQ(registry->_PvPGame.Get(), pvp);
   EXPECT_EQ(registry->_ChallengeGame.Get(), challenge);
   EXPECT_EQ(registry->_TutGame.Get(), tutorial);
   EXPECT_EQ(game->Enabled(), c.chosen == Mode::Stage);
   EXPECT_EQ(challenge->Enabled(), c.chosen == Mode::Challenge);
   EXPECT_EQ(tutorial->Enabled(), c.chosen == Mode::Tutorial);
-  EXPECT_EQ(engine::Log::CountContaining("PvPManager"), c.chosen == Mode::PvP ? 1u : 0u);
+  EXPECT_EQ(pvp->Enabled(), c.chosen == Mode::PvP);
+  EXPECT_EQ(engine::Log::CountContaining("no PvPManager"), 0u);
   if (c.tutIndex == 0) {
     EXPECT_EQ(engine::AudioManager::CurrentPlaylist(), "GameMusic_1");
     EXPECT_TRUE(engine::AudioManager::IsClipPlaying("gj_1"));
@@ -68,7 +79,7 @@ TEST_P(ModeChoiceTest, EnablesExactlyTheChosenController) {
   RunFrames(2);
   // The stage and the challenge place their team at once; the first battle walks hero 1 in later.
   bool placesTeam = c.chosen == Mode::Stage || c.chosen == Mode::Challenge;
-  EXPECT_EQ(StandInHero::births.size(), placesTeam ? 3u : 0u);
+  EXPECT_EQ(StandInHero::births.size(), placesTeam ? 3u : c.chosen == Mode::PvP ? 6u : 0u);
   EXPECT_EQ(StandInDog::births.size(), c.chosen == Mode::Challenge ? 1u : 0u) << "the challenge's boss";
   if (c.chosen == Mode::Stage) {
     EXPECT_EQ(engine::AudioManager::CurrentPlaylist(), "GameMusic_1");

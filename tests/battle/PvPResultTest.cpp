@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "hub/LoadingControl.h"
 #include "online/PanelPvP.h"
+#include "online/PanelWinPvP.h"
 #include "online/SyncController.h"
 #include "platform/http/Web.h"
 #include "platform/settings/GameSettings.h"
@@ -71,7 +72,11 @@ TEST_F(PvPResultTest, AWinPostsTheFormInOrderBehindTheOverlay) {
   EXPECT_FALSE(hud->_SkillFrame->isStartSpawnCart);
   EXPECT_EQ(engine::AudioManager::CountSound("Button", "win"), 1u);
   EXPECT_FALSE(engine::AudioManager::IsPaused()) << "the PvP music keeps playing";
-  EXPECT_TRUE(engine::Log::Contains("Game/PanelWinPvP")) << "the panel's template is not there yet";
+  engine::GameObject* panel = engine::Engine::Get().Find("PanelWinPvP");
+  ASSERT_NE(panel, nullptr);
+  auto* win = panel->GetComponent<PanelWinPvP>();
+  ASSERT_NE(win, nullptr);
+  EXPECT_EQ(win->_UIGame.Get(), hud) << "the panel keeps the HUD that showed it";
   ASSERT_TRUE(hud->TempPanelLoadData);
   ASSERT_TRUE(TickUntil([&] { return !hud->TempPanelLoadData; }));
   platform::test::RecordedRequest post = server.Last(kPath);
@@ -80,7 +85,8 @@ TEST_F(PvPResultTest, AWinPostsTheFormInOrderBehindTheOverlay) {
   EXPECT_EQ(post.body, std::string("ChangeRank=&userID=") + kUser + "&victory=1&comperitRank=1234");
   EXPECT_TRUE(engine::Log::Contains("answered 200: 1"));
   EXPECT_FALSE(LogMentionsUser());
-  hud->ButtonOKPvP();
+  win->ButtonClick();
+  EXPECT_EQ(engine::Engine::Get().timeScale, 1.f);
   EXPECT_TRUE(MainManager::isEndPvP.Value());
   EXPECT_EQ(LoadingControl::indexLoading.Value(), 2);
 }

@@ -110,19 +110,19 @@ TEST_F(HubButtonsTest, ComingButtonsAreGreyAndToastWhileAButtonWithItsScreenOpen
   EXPECT_EQ(main.TempPanelBot->Name(), "RealMission");
   EXPECT_EQ(ButtonBackControl::idButton.Value(), 18);
 
-  for (const char* name : {"ButtonRanking", "ButtonPvP"}) {
+  for (const char* name : {"ButtonRanking"}) {
     EXPECT_TRUE(ButtonBinding::IsComing(Find(name)->GetComponent<engine::Button>())) << name;
   }
-  for (const char* name : {"ButtonGiftCode", "ButtonPlay"}) {
+  for (const char* name : {"ButtonGiftCode", "ButtonPlay", "ButtonPvP"}) {
     EXPECT_FALSE(ButtonBinding::IsComing(Find(name)->GetComponent<engine::Button>())) << name;
   }
   EXPECT_EQ(main.redPointKitchen->GetComponent<engine::Image>()->GetMaterial(), nullptr)
       << "a dot keeps its red";
   engine::Log::Clear();
   ASSERT_TRUE(Press("ButtonBack"));
-  ASSERT_TRUE(Press("ButtonPvP"));
+  ASSERT_TRUE(Press("ButtonRanking"));
   EXPECT_EQ(ToastText(), engine::Localization::Get(MainManager::kComingSoonKey));
-  EXPECT_TRUE(engine::Log::Contains("'Bot/PvP/PanelPvP' is coming soon"));
+  EXPECT_TRUE(engine::Log::Contains("'Bot/PvP/PanelRanking' is coming soon"));
   EXPECT_EQ(ButtonBackControl::idButton.Value(), 0) << "the operation did not run";
   EXPECT_FALSE(Shown(main.panelTopMap));
 

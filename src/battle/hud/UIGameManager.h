@@ -34,7 +34,6 @@ class UIGameManager : public engine::Behaviour {
   using ImageRefs = std::array<engine::Ref<engine::Image>, kSlots>;
   using TextRefs = std::array<engine::Ref<engine::Text>, kSlots>;
 
-  static constexpr const char* kPvPEndpoint = "/Tavrell/PVPMode.php";
   static constexpr float kPostTimeoutSeconds = 10.f;
   static constexpr std::size_t kLoggedAnswerLength = 200;
   static constexpr float kBossWarningSeconds = 3.f;

@@ -26,6 +26,7 @@
 #include "hub/SelectMapManager.h"
 #include "online/PanelLosePvP.h"
 #include "online/PanelPvP.h"
+#include "online/PvPClient.h"
 #include "online/PanelWinPvP.h"
 #include "online/SyncController.h"
 #include "platform/http/HttpRequest.h"
@@ -291,13 +292,7 @@ void UIGameManager::ShowResultPvP(bool won) {
 
 engine::Coroutine UIGameManager::SendResult(std::string userID, int victory, int comperitRank) {
   CreatePanelLoadData();
-  platform::UrlForm form;
-  form.Add("ChangeRank", "");
-  form.Add("userID", userID);
-  form.AddNumber("victory", victory);
-  form.AddNumber("comperitRank", comperitRank);
-  platform::HttpRequest request =
-      platform::HttpRequest::PostForm(platform::GameSettings::Current().pvpServerUrl + kPvPEndpoint, form);
+  platform::HttpRequest request = PvPClient::ChangeRank(userID, victory, comperitRank);
   request.timeoutSeconds = kPostTimeoutSeconds;
   platform::HttpResult answer = co_await platform::Web::Fetch(std::move(request));
   DestroyPanelLoadData_PvP();

@@ -1,5 +1,5 @@
-// The templates of the challenge and the first battle: the arena, the challenge's two result
-// panels, the first battle's field with its fallen cat, and the tutorial's pointing arrow.
+// The templates of the challenge, PvP and the first battle: the two arenas, the challenge's and
+// PvP's result panels, the first battle's field with its fallen cat, and the tutorial's arrow.
 #include <string>
 
 #include "battle/BattleContent.h"
@@ -7,6 +7,8 @@
 #include "battle/modes/PanelLoseChallenge.h"
 #include "battle/modes/PanelWinChallenge.h"
 #include "battle/modes/TutManager.h"
+#include "online/PanelLosePvP.h"
+#include "online/PanelWinPvP.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/render/SpriteRenderer.h"
@@ -41,10 +43,20 @@ GameObject* PlacedSprite(const std::string& name, Transform* parent, const std::
 GameObject* Arena(Transform* parent) {
   GameObject* map = GameObject::Create("MapArena", parent);
   Transform* at = map->GetTransform();
-  PlacedSprite("sky", at, "", {40.f, 12.f}, -20, {0.35f, 0.3f, 0.4f, 1.f}, {3.5f, 1.5f, 0.f});
-  PlacedSprite("ground", at, "", {40.f, 4.5f}, -10, {0.55f, 0.5f, 0.45f, 1.f}, {3.5f, -2.9f, 0.f});
-  PlacedSprite("wallLeft", at, "Battle/arena_wall", {1.2f, 7.f}, -5, {0.3f, 0.25f, 0.22f, 1.f}, {-4.5f, -0.5f, 0.f});
-  PlacedSprite("wallRight", at, "Battle/arena_wall", {1.2f, 7.f}, -5, {0.3f, 0.25f, 0.22f, 1.f}, {11.5f, -0.5f, 0.f});
+  PlacedSprite("sky", at, "Battle/sky_arena", {40.f, 12.f}, -20, engine::Color::White(), {3.5f, 1.5f, 0.f});
+  PlacedSprite("ground", at, "Battle/ground_arena", {40.f, 4.5f}, -10, engine::Color::White(), {3.5f, -2.9f, 0.f});
+  PlacedSprite("wallLeft", at, "Battle/arena_wall", {1.2f, 7.f}, -5, engine::Color::White(), {-4.5f, -0.5f, 0.f});
+  PlacedSprite("wallRight", at, "Battle/arena_wall", {1.2f, 7.f}, -5, engine::Color::White(), {11.5f, -0.5f, 0.f});
+  return map;
+}
+
+// The PvP field: open, without the challenge's walls, wide enough for both teams (the player's from
+// x -13.5, the opponent's to 3.5) and the runs of their fights.
+GameObject* PvPArena(Transform* parent) {
+  GameObject* map = GameObject::Create("MapPvP", parent);
+  Transform* at = map->GetTransform();
+  PlacedSprite("sky", at, "", {60.f, 12.f}, -20, {0.3f, 0.35f, 0.5f, 1.f}, {-5.f, 1.5f, 0.f});
+  PlacedSprite("ground", at, "", {60.f, 4.5f}, -10, {0.5f, 0.45f, 0.35f, 1.f}, {-5.f, -2.9f, 0.f});
   return map;
 }
 
@@ -52,8 +64,8 @@ GameObject* Arena(Transform* parent) {
 GameObject* TutorialMap(Transform* parent) {
   GameObject* map = GameObject::Create("MapTut", parent);
   Transform* at = map->GetTransform();
-  PlacedSprite("sky", at, "", {440.f, 12.f}, -20, {0.85f, 0.62f, 0.5f, 1.f}, {190.f, 1.5f, 0.f});
-  PlacedSprite("ground", at, "", {440.f, 4.5f}, -10, {0.4f, 0.6f, 0.3f, 1.f}, {190.f, -2.9f, 0.f});
+  PlacedSprite("sky", at, "Battle/sky_tutorial", {440.f, 12.f}, -20, engine::Color::White(), {190.f, 1.5f, 0.f});
+  PlacedSprite("ground", at, "Battle/ground_tutorial", {440.f, 4.5f}, -10, engine::Color::White(), {190.f, -2.9f, 0.f});
   return map;
 }
 
@@ -119,6 +131,31 @@ GameObject* LoseChallenge(Transform* parent) {
   return root;
 }
 
+// The PvP result panels' one button calls ButtonClick.
+template <class Panel>
+void ClickButton(Transform* box, Panel* panel) {
+  engine::Button* ok =
+      ui_widgets::CaptionButton("ButtonOK", box, {0.5f, 0.f}, {0.f, 40.f}, {300.f, 110.f}, kTxtOk, 40, kButton);
+  engine::Ref<Panel> self(panel);
+  ok->AddListener([self] {
+    if (Panel* owner = self.Get()) owner->ButtonClick();
+  });
+}
+
+GameObject* WinPvP(Transform* parent) {
+  Transform* box = nullptr;
+  GameObject* root = ResultPanel("PanelWinPvP", parent, kTxtVictory, kGold, &box);
+  ClickButton(box, root->AddComponent<PanelWinPvP>());
+  return root;
+}
+
+GameObject* LosePvP(Transform* parent) {
+  Transform* box = nullptr;
+  GameObject* root = ResultPanel("PanelLosePvP", parent, kTxtDefeat, {1.f, 0.45f, 0.4f, 1.f}, &box);
+  ClickButton(box, root->AddComponent<PanelLosePvP>());
+  return root;
+}
+
 }  // namespace
 
 void RegisterModeTemplates() {
@@ -129,6 +166,9 @@ void RegisterModeTemplates() {
   Resources::Register(TutManager::kArrowPath, Arrow);
   Resources::Register(kPanelWinChallenge, WinChallenge);
   Resources::Register(kPanelLoseChallenge, LoseChallenge);
+  Resources::Register(kPvPMap, PvPArena);
+  Resources::Register(kPanelWinPvP, WinPvP);
+  Resources::Register(kPanelLosePvP, LosePvP);
 }
 
 }  // namespace battle_content

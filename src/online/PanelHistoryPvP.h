@@ -1,0 +1,15 @@
+#pragma once
+// The PvP battle history overlay "Bot/PvP/PanelHistoryPvP", opened by the lobby, which hands itself over
+// with GetObject. Still to be written: nothing registers its template yet, so the lobby's button
+// opens nothing.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+class PanelPvP;
+
+class PanelHistoryPvP : public engine::Behaviour {
+ public:
+  engine::Ref<PanelPvP> _PanelPvP;
+
+  void GetObject(PanelPvP* /*panel*/) {}
+};

@@ -1,0 +1,14 @@
+#include "online/PanelWinPvP.h"
+
+#include "battle/hud/UIGameManager.h"
+#include "engine/core/Log.h"
+
+void PanelWinPvP::GetObject(UIGameManager* uiGame) { _UIGame = uiGame; }
+
+void PanelWinPvP::ButtonClick() {
+  if (UIGameManager* hud = _UIGame.Get()) {
+    hud->ButtonOKPvP();
+  } else {
+    engine::Log::Debug("battle: the PvP result panel has no HUD to leave through");
+  }
+}
