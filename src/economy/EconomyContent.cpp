@@ -9,6 +9,9 @@ void RegisterTemplates() {
   RegisterKitchenTemplates();
   RegisterDialTemplates();
   RegisterScreenTemplates();
+  RegisterShopTemplates();
+  RegisterGiftTemplates();
+  RegisterFreeGiftTemplates();
 }
 
 }  // namespace economy_content

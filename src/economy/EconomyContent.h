@@ -15,6 +15,11 @@ void RegisterRewardTemplates();
 void RegisterKitchenTemplates();
 // Summon dial (DialTemplates.cpp).
 void RegisterDialTemplates();
+// Gold, energy and diamond shops and the gift-code information (ShopTemplates.cpp); the seven
+// offers (GiftTemplates.cpp); the free-gift dialog (FreeGiftTemplates.cpp).
+void RegisterShopTemplates();
+void RegisterGiftTemplates();
+void RegisterFreeGiftTemplates();
 
 void RegisterTemplates();
 

@@ -221,7 +221,8 @@ TEST_F(HeroScreenTest, BuyingNeedsFiveHundredGoldAndElseOpensTheGoldShop) {
   engine::Log::Clear();
   entry.ButtonBuy();
   EXPECT_EQ(entry.ShownState(), ButtonSpecialSkill::kBuy);
-  EXPECT_TRUE(engine::Log::Contains("no screen at Bot/PanelGoldShop")) << "the gold shop is asked for";
+  engine::GameObject* shop = engine::Engine::Get().Find("PanelGoldShop");
+  EXPECT_TRUE(shop && !shop->IsDestroyed()) << "the gold shop opens";
   EXPECT_EQ(Toasts("Notification/notifi_not_enough_gold"), 0) << "no toast";
   EXPECT_EQ(Gold(), 499);
   SetGold(500);

@@ -110,7 +110,7 @@ TEST_F(HubButtonsTest, ComingButtonsAreGreyAndToastWhileAButtonWithItsScreenOpen
   EXPECT_EQ(main.TempPanelBot->Name(), "RealMission");
   EXPECT_EQ(ButtonBackControl::idButton.Value(), 18);
 
-  for (const char* name : {"ButtonRanking", "ButtonRate", "ButtonGiftHero_1", "HubShopGold"}) {
+  for (const char* name : {"ButtonRanking"}) {
     EXPECT_TRUE(ButtonBinding::IsComing(Find(name)->GetComponent<engine::Button>())) << name;
   }
   for (const char* name : {"ButtonGiftCode", "ButtonPlay", "ButtonPvP"}) {

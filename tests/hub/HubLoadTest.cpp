@@ -66,7 +66,13 @@ TEST_F(HubLoadTest, TwoHubLoadsStartTheServicesOnceAndRegisterTheSecondScenesObj
   ASSERT_NE(app, nullptr);
   EXPECT_EQ(Singleton<Queue>::Instance->GetTransform()->Parent(), app->GetTransform());
   EXPECT_EQ(purchases->initialiseCalls, 1);
-  EXPECT_FALSE(App::Ad.Value()) << "the ads wrapper is a stub that does not register yet";
+  // Each wrapper registers itself and lives under the App object.
+  ASSERT_TRUE(App::Ad.Value() && App::Iap.Value() && App::Rate.Value());
+  for (const engine::Component* wrapper : {static_cast<const engine::Component*>(App::Ad.Value().Get()),
+                                           static_cast<const engine::Component*>(App::Iap.Value().Get()),
+                                           static_cast<const engine::Component*>(App::Rate.Value().Get())}) {
+    EXPECT_EQ(wrapper->GetTransform()->Parent(), app->GetTransform());
+  }
   const std::shared_ptr<DataManager> firstStore = DataManager::Instance;
   const std::shared_ptr<HeroRecipe> firstRecipe = HeroRecipe::Instance;
   const std::shared_ptr<TutManager> firstTutorial = TutManager::Instance;

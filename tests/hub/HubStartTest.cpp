@@ -190,8 +190,8 @@ TEST_F(HubStartTest, TheFreeGiftShowsOnlyWithARewardedAdAndHandsItsKindsToTheDia
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->GetTransform()->Parent(), main.posDialog.Get());
   auto* gift = dialog->GetComponent<DialogFreeGift>();
-  EXPECT_EQ(gift->type, main.typeGift);
-  EXPECT_EQ(gift->typeGem, main.typeGem);
+  EXPECT_EQ(gift->_type, main.typeGift);
+  EXPECT_EQ(gift->_typeGem, main.typeGem);
 }
 
 TEST_F(HubStartTest, ASecondControllerInTheSceneRemovesItselfAndDoesNothingElse) {
