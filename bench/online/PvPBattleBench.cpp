@@ -74,7 +74,11 @@ void BM_PvPBattleFrame(benchmark::State& state) {
     engine.Tick(kFrame);
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
+  int targeting = 0;
+  for (HeroControl* hero : heroes) targeting += hero->Target ? 1 : 0;
   state.counters["heroes"] = static_cast<double>(heroes.size());
+  state.counters["targeting"] = targeting;  // all six are at each other
+  state.counters["ended"] = engine::FindObjectOfType<ObjectGameManager>()->isWin ? 1 : 0;
   engine::Engine::Reset();
 }
 BENCHMARK(BM_PvPBattleFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,7 @@
 #include "online/PanelPvP.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 

@@ -2,6 +2,7 @@
 // opponents, the energy spend before a battle and the energy refill. Each runs behind the hub's
 // loading overlay (PvPStep), which is gone before the answer is looked at.
 #include <cctype>
+#include <optional>
 #include <string>
 
 #include "data/DataManager.h"

@@ -173,8 +173,8 @@ GameObject* BuildPanelPvP(Transform* parent) {
        panel, &PanelPvP::ButtonCloseDialogBuyEnergy);
 
   // The registration dialog.
-  GameObject* register_ = Dialog("panelRegister", root->GetTransform(), {1100.f, 620.f}, frame);
-  panel->panelRegister = register_;
+  GameObject* registration = Dialog("panelRegister", root->GetTransform(), {1100.f, 620.f}, frame);
+  panel->panelRegister = registration;
   Transform* r = frame->GetTransform();
   ui_widgets::Label("Question", r, kCentre, {0.f, 190.f}, {980.f, 100.f}, "PvP/pvp_ui_register", 40, kInk);
   GameObject* input = ui_widgets::Box("nameRegisterText", r, kCentre, {0.f, 40.f}, {800.f, 110.f});

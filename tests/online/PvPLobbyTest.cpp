@@ -322,3 +322,23 @@ TEST_F(PvPTest, ANameTooShortKeepsTheDialogAndALongerOneIsStoredAsTyped) {
   // The stalled query's "-1" came after the registration: no second one.
   EXPECT_EQ(server->CountRows("pvp"), 51);
 }
+
+TEST_F(PvPTest, TheOverlaysToComeOpenNothingAndTheTeamButtonHandsOverToTheSelection) {
+  StartHub();
+  PanelPvP* lobby = OpenLobby();
+  ASSERT_NE(lobby, nullptr);
+  RunSeconds(0.5f);
+  engine::Log::Clear();
+  for (const char* button : {"ButtonShop", "ButtonHistory", "ButtonReward"}) {
+    ASSERT_TRUE(Press(button)) << button;
+  }
+  for (const char* path : {"Bot/PvP/PanelShopPvP", "Bot/PvP/PanelHistoryPvP", "Bot/PvP/PanelRewardPvP"}) {
+    EXPECT_EQ(engine::Log::CountContaining(std::string("no screen at ") + path), 1u) << path;
+  }
+  RunFrames(1);
+  EXPECT_EQ(Lobby(), lobby) << "the lobby stays";
+  ASSERT_TRUE(Press("ButtonSelectHero"));
+  RunFrames(1);
+  EXPECT_EQ(Lobby(), nullptr);
+  EXPECT_TRUE(Shown(Main().panelSelectHero)) << "the PvP team selection";
+}
