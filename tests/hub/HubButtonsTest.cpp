@@ -110,10 +110,10 @@ TEST_F(HubButtonsTest, ComingButtonsAreGreyAndToastWhileAButtonWithItsScreenOpen
   EXPECT_EQ(main.TempPanelBot->Name(), "RealMission");
   EXPECT_EQ(ButtonBackControl::idButton.Value(), 18);
 
-  for (const char* name : {"ButtonRanking", "ButtonChallenge", "ButtonRate", "ButtonAvatar", "HubShopGold"}) {
+  for (const char* name : {"ButtonChallenge", "ButtonRate", "ButtonAvatar", "HubShopGold"}) {
     EXPECT_TRUE(ButtonBinding::IsComing(Find(name)->GetComponent<engine::Button>())) << name;
   }
-  for (const char* name : {"ButtonGiftCode", "ButtonPlay", "ButtonPvP"}) {
+  for (const char* name : {"ButtonGiftCode", "ButtonPlay", "ButtonPvP", "ButtonRanking"}) {
     EXPECT_FALSE(ButtonBinding::IsComing(Find(name)->GetComponent<engine::Button>())) << name;
   }
   EXPECT_EQ(main.redPointKitchen->GetComponent<engine::Image>()->GetMaterial(), nullptr)
