@@ -8,15 +8,22 @@
 
 namespace {
 
-// Every text and CDATA piece under `node`, in document order.
+// Every text and CDATA piece under `node`, in document order. Walked without recursion: the
+// document is another's text and may nest deeper than the stack allows.
 void AppendText(const pugi::xml_node& node, std::string& out) {
-  for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-    const pugi::xml_node_type type = child.type();
-    if (type == pugi::node_pcdata || type == pugi::node_cdata) {
-      out += child.value();
-    } else if (type == pugi::node_element) {
-      AppendText(child, out);
+  pugi::xml_node at = node.first_child();
+  while (at) {
+    const pugi::xml_node_type type = at.type();
+    if (type == pugi::node_pcdata || type == pugi::node_cdata) out += at.value();
+    if (type == pugi::node_element && at.first_child()) {
+      at = at.first_child();
+      continue;
     }
+    while (at && !at.next_sibling()) {
+      at = at.parent();
+      if (at == node) return;
+    }
+    if (at) at = at.next_sibling();
   }
 }
 
