@@ -106,6 +106,8 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
       options.headless = true;
     } else if (arg == "--verbose") {
       options.verbose = true;
+    } else if (arg == "--debug-draw") {
+      options.debugDraw = true;
     } else if (arg == "--seconds" && hasValue) {
       double value = 0.0;
       if (!ReadNumber(args[++i], value) || value < 0.0 || value > kLongestRun) {
@@ -211,6 +213,7 @@ std::string AppOptions::Usage() {
   std::string usage =
       "usage: cats [--headless] [--seconds S] [--screenshot FILE.png] [--tap X,Y@S ...] [--press NAME@S ...]\n"
       "            [--drag X1,Y1:X2,Y2@S ...] [--prefs FILE] [--setting NAME=VALUE ...] [--verbose] [--seed N]\n"
+      "            [--debug-draw]\n"
       "            [--battle LEVEL | --challenge N [--team A,B,C]] [--tutorial]\n"
       "  --headless            run without a window, game time in 1/60 s frames as fast as the machine\n"
       "                        allows: --seconds S is S seconds of game time, not of the clock\n"
@@ -228,6 +231,8 @@ std::string AppOptions::Usage() {
       "  --setting NAME=VALUE  a game setting (also CATS_NAME in the environment), NAME one of\n";
   usage += "                        " + platform::GameSettings::Names() + "\n";
   usage += "  --verbose             debug lines on the console too (error lines always show)\n";
+  usage += "  --debug-draw          for developers: labelled shapes (sprite paths, rig and animation names)\n"
+           "                        over the pictures\n";
   usage +=
       "  --battle LEVEL        developer start: straight into the battle of LEVEL (1 to 60) with the\n"
       "                        saved state of --prefs; pickups pay into it\n"

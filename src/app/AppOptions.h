@@ -25,6 +25,7 @@ struct AppOptions {
   std::vector<ScriptedTap> taps;  // taps, presses and drags' steps by time; those of the same time in the order given
   std::string prefs;              // the settings-store file; empty: the player's data folder
   bool verbose = false;           // debug lines on the console too; error lines always show
+  bool debugDraw = false;         // labelled shapes (sprite paths, rig names) over the pictures
   // Developer start straight into a battle: the level (1 to 60; 0 none), or a boss challenge (1 to
   // 6; 0 none), or the tutorial's first battle; the team (not for the tutorial). The seed of the
   // random source for any run, set again as a developer start's battle loads.

@@ -118,6 +118,7 @@ int FrameLoop::RunScreenshot(const AppOptions& options) {
     return 1;
   }
   Frontend frontend(device.get());
+  if (frontend.Scene()) frontend.Scene()->SetDebugDraw(options.debugDraw);
   if (!RunFrames(options, frontend)) {
     engine::Application::Quit();
     return kNoSuchButton;
@@ -144,6 +145,7 @@ int FrameLoop::RunWindowed(const AppOptions& options) {
     return 1;
   }
   Frontend frontend(device.get());
+  if (frontend.Scene()) frontend.Scene()->SetDebugDraw(options.debugDraw);
   // Only a window run is heard: headless runs and screenshots play game time faster than real time.
   struct SoundOutput {
     SoundOutput() { engine::AudioDevice::Open(engine::Assets::Root() / "audio"); }

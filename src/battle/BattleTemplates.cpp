@@ -69,10 +69,13 @@ GameObject* Map(int world, Transform* parent) {
   constexpr float kCentre = (kLeft + kRight) * 0.5f;
   std::string suffix = std::to_string(world);
   GameObject* map = GameObject::Create("Map_" + suffix, parent);
-  // Plain fills: without art the world's colours tell the maps apart.
-  GameObject* sky = Sprite("sky", map->GetTransform(), "", {kWidth, 12.f}, -20, kSky[world - 1]);
+  // The world's pictures; under --debug-draw the labelled shapes keep the world's colours.
+  GameObject* sky = Sprite("sky", map->GetTransform(), "Battle/sky_" + suffix, {kWidth, 12.f}, -20, kSky[world - 1]);
+  sky->GetComponent<engine::SpriteRenderer>()->color = Color::White();
   sky->GetTransform()->SetLocalPosition({kCentre, 1.5f, 0.f});
-  GameObject* ground = Sprite("ground", map->GetTransform(), "", {kWidth, 4.5f}, -10, kGround[world - 1]);
+  GameObject* ground =
+      Sprite("ground", map->GetTransform(), "Battle/ground_" + suffix, {kWidth, 4.5f}, -10, kGround[world - 1]);
+  ground->GetComponent<engine::SpriteRenderer>()->color = Color::White();
   ground->GetTransform()->SetLocalPosition({kCentre, -2.9f, 0.f});
   return map;
 }

@@ -92,6 +92,7 @@ void DataManager::SubDiamond(int _diamond) {
 void DataManager::AddEnergy(int _energy) { ChangeCurrency(SaveKeys::kEnergy, LabelKind::Energy, _energy); }
 
 void DataManager::SubEnergy(int _energy) {
+  PlayerPrefs::Batch batch;  // the stamp and the energy are saved together
   // Spending restarts the countdown to the next energy point.
   SetTimeEnergy();
   ChangeCurrency(SaveKeys::kEnergy, LabelKind::Energy, -static_cast<long long>(_energy));
@@ -124,6 +125,7 @@ void DataManager::SetTimeEnergy() {
 }
 
 void DataManager::SetDiamondTut() {
+  PlayerPrefs::Batch batch;
   SubDiamond(GetDiamond());
   AddDiamond(300);
   AddGold(10000);

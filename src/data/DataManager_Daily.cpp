@@ -44,6 +44,7 @@ bool DataManager::CheckNextDay(engine::DateTime preTime, engine::DateTime curTim
 }
 
 bool DataManager::NextDay() {
+  PlayerPrefs::Batch batch;  // the day stamp and the sign-in week together
   const engine::DateTime now = engine::Clock::Now();
   std::optional<std::int64_t> stamp;
   {
@@ -72,6 +73,7 @@ bool DataManager::NextDay() {
 }
 
 void DataManager::SetNextDay() {
+  PlayerPrefs::Batch batch;
   SavedRecords::WriteStamp(SaveKeys::kNextDay, engine::Clock::Now().ToBinary());
   ReadInto(SaveKeys::kSignReward, signRewardSave);
   signRewardSave.tickDay = SavedInt::Add(signRewardSave.tickDay, 1, "sign-in day");
@@ -80,6 +82,9 @@ void DataManager::SetNextDay() {
 }
 
 void DataManager::ResetNextDay() {
+  // The whole new day is saved at once: a cut never leaves the day stamped with the missions,
+  // challenges or energy of the day before.
+  PlayerPrefs::Batch batch;
   if (!NextDay()) return;
   SetNextDay();
   // The first new day after install only starts the sign-in count.

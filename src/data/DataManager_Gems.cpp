@@ -6,6 +6,7 @@
 #include "data/SaveKeys.h"
 #include "data/SavedRecords.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 
 namespace {
 
@@ -75,6 +76,8 @@ void DataManager::RemoveItemBag(int idItem, int idPos) {
 }
 
 void DataManager::AddSlotGemStone(int idHero, int idItem, int idPos) {
+  // The bag and the slot are saved together, so a cut never loses or doubles the gem.
+  engine::PlayerPrefs::Batch batch;
   HeroInfo* hero = ReadHero(idHero, "AddSlotGemStone");
   if (!hero) return;
   ReadBags(itemBags);
@@ -103,6 +106,7 @@ void DataManager::RemoveSlotGemStone(int idHero, int idSlot) {
   }
   HeroInfo* hero = ReadHero(idHero, "RemoveSlotGemStone");
   if (!hero) return;
+  engine::PlayerPrefs::Batch batch;  // the slot and the bag together, as in AddSlotGemStone
   int& slot = hero->slot[static_cast<std::size_t>(idSlot)];
   if (slot != 0) {
     ReadBags(itemBags);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/DataManager.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "hub/HeroLesson.h"
@@ -65,6 +66,7 @@ void ButtonSpecialSkill::ButtonBuy() {
     if (MainManager* main = MainManager::Instance.Value().get()) main->ButtonOpenPanelShopGold();
     return;
   }
+  engine::PlayerPrefs::Batch batch;  // the skill and its gold together
   store->SetBuySpecialSkill(panel->idHeroNow, id + 1);
   store->SubGold(kPrice);
   ShowUI();

@@ -18,6 +18,7 @@
 #include "engine/ui/UiWidgets.h"
 #include "hub/MainManager.h"
 #include "hub/MapManager.h"
+#include "platform/settings/GameSettings.h"
 
 namespace hub_layout {
 
@@ -30,7 +31,6 @@ using engine::Text;
 using engine::Transform;
 using engine::Vector2;
 
-constexpr Color kBackground{0.72f, 0.88f, 0.62f, 1.f};
 constexpr Color kStrip{0.28f, 0.2f, 0.14f, 0.85f};
 constexpr Color kValueBox{0.12f, 0.1f, 0.08f, 0.8f};
 constexpr Color kCaptionColor{1.f, 0.93f, 0.75f, 1.f};
@@ -64,7 +64,7 @@ Button* TopLeftButton(const std::string& name, Transform* parent, float left, fl
 GameObject* RedDot(const std::string& name, Button* button) {
   GameObject* dot =
       ui_widgets::Box(name, button->GetGameObject()->GetTransform(), {0.f, 1.f}, {-16.f, 16.f}, kRedDotSize);
-  ui_widgets::Fill(dot, kRedDot);
+  ui_widgets::Fill(dot, kRedDot)->SetSprite("UI/red_dot");
   dot->SetActive(false);
   return dot;
 }
@@ -73,10 +73,12 @@ Text* CaptionLabel(const std::string& name, Transform* parent, float left, float
   return ui_widgets::Label(name, parent, {0.f, 1.f}, {left, -top}, size, key, 28, kCaptionColor);
 }
 
-// A value in a dark box: the store writes its text.
-Text* ValueBox(const std::string& name, Transform* parent, float left, float top, Vector2 size) {
+// A value in a dark box, its currency's icon at the left: the store writes its text.
+Text* ValueBox(const std::string& name, Transform* parent, float left, float top, Vector2 size, const char* icon) {
   GameObject* box = TopLeft(name + "Box", parent, left, top, size);
   ui_widgets::Fill(box, kValueBox);
+  GameObject* iconObject = ui_widgets::Box(name + "Icon", box->GetTransform(), {0.f, 0.5f}, {-6.f, 0.f}, {60.f, 60.f});
+  ui_widgets::Fill(iconObject, engine::Color::White())->SetSprite(icon);
   return ui_widgets::Label(name, box->GetTransform(), {0.5f, 0.5f}, {0.f, 0.f}, size, "", 36, engine::Color::White());
 }
 
@@ -99,19 +101,19 @@ CurrencyRow BuildCurrencyRow(Transform* strip, const std::string& prefix) {
   CurrencyRow row;
   float x = kLeft;
   CaptionLabel(prefix + "EnergyCaption", strip, x, 4.f, {kValue.x, 32.f}, "Main/energy");
-  row.energy = ValueBox(prefix + "EnergyText", strip, x, 40.f, kValue);
+  row.energy = ValueBox(prefix + "EnergyText", strip, x, 40.f, kValue, "Icon/energy");
   row.countdown = ui_widgets::Label(prefix + "EnergyCountdown", strip, {0.f, 1.f}, {x + kValue.x + 10.f, -52.f},
                                      {kCountdownWidth, 40.f}, "", 30, kCaptionColor);
   x += kValue.x + 10.f + kCountdownWidth + 10.f;
   row.shopEnergy = TopLeftButton(prefix + "ShopEnergy", strip, x, 20.f, kShopButton, "Main/btn_add", kShopColor);
   x += kShopButton.x + 40.f;
   CaptionLabel(prefix + "GoldCaption", strip, x, 4.f, {kValue.x, 32.f}, "Main/gold");
-  row.gold = ValueBox(prefix + "GoldText", strip, x, 40.f, kValue);
+  row.gold = ValueBox(prefix + "GoldText", strip, x, 40.f, kValue, "Icon/gold");
   x += kValue.x + 20.f;
   row.shopGold = TopLeftButton(prefix + "ShopGold", strip, x, 20.f, kShopButton, "Main/btn_add", kShopColor);
   x += kShopButton.x + 40.f;
   CaptionLabel(prefix + "DiamondCaption", strip, x, 4.f, {kValue.x, 32.f}, "Main/diamond");
-  row.diamond = ValueBox(prefix + "DiamondText", strip, x, 40.f, kValue);
+  row.diamond = ValueBox(prefix + "DiamondText", strip, x, 40.f, kValue, "Icon/diamond");
   x += kValue.x + 20.f;
   row.shopDiamond = TopLeftButton(prefix + "ShopDiamond", strip, x, 20.f, kShopButton, "Main/btn_add", kShopColor);
   return row;
@@ -150,7 +152,7 @@ std::vector<Button*> BuildSideColumns(Transform* root, float left, const SideBut
 void BuildHubScreen(MainManager& main, DataManager& store, HubButtons& buttons) {
   GameObject* canvas = ui_widgets::Canvas("Canvas", kHubSorting);
   Transform* root = canvas->GetTransform();
-  ui_widgets::Fill(ui_widgets::FullScreen("Background", root), kBackground);
+  ui_widgets::Fill(ui_widgets::FullScreen("Background", root), engine::Color::White())->SetSprite("Hub/backdrop");
 
   // Top strip: avatar, name and tickets, then the currencies.
   GameObject* strip = TopLeft("TopStrip", root, 0.f, 0.f, {engine::kCanvasWidth, kTopBarHeight});
@@ -274,6 +276,15 @@ void BuildHubScreen(MainManager& main, DataManager& store, HubButtons& buttons) 
   main._talkCat = bubble;
   main._talkContent = ui_widgets::Label("_talkContent", bubble->GetTransform(), {0.5f, 0.5f}, {0.f, 0.f},
                                          {720.f, 170.f}, "", 34, kDarkText);
+
+  // The operator's way into the bot uploader, only with the developer keys on: above the talking
+  // cat's bubble, clear of the side columns.
+  if (platform::GameSettings::Current().DeveloperKeysOn()) {
+    Button* bots = TopLeftButton("ButtonLoadBot", root, 890.f, 190.f, kShopButton, "BotUpload/load_bot", kShopColor);
+    bots->AddListener([] {
+      if (const auto& shared = DataManager::Instance.Value()) shared->ButtonLoadBot();
+    });
+  }
 }
 
 void BuildBuiltInPanels(MainManager& main) {

@@ -23,8 +23,8 @@ void RegisterHub() {
   hub_content::RegisterTemplates();
   hero_content::RegisterTemplates();
   gem_content::RegisterTemplates();
-  online_content::RegisterTemplates();
   economy_content::RegisterTemplates();
+  online_content::RegisterTemplates();
   Engine::RegisterScene(hub_content::kSplash, hub_content::BuildSplash);
   Engine::RegisterScene(hub_content::kFirstLoading, hub_content::BuildFirstLoading);
   Engine::RegisterScene(hub_content::kGameLoading, [] {

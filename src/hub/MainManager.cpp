@@ -16,6 +16,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/l10n/Localization.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/RichText.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiInput.h"
@@ -118,8 +120,9 @@ void MainManager::ShowAvatar() {
   if (!store) return;
   SetAvatar(store->heroInfoSave.idAvatar);
   if (engine::Text* name = userNameText.Get()) {
+    // A player's name is shown as typed: its tags never apply.
     const std::string& saved = store->heroInfoSave.nameUser;
-    name->SetText(saved.empty() ? "Your Name" : saved);
+    name->SetText(saved.empty() ? "Your Name" : engine::RichText::Literal(saved));
   }
 }
 
@@ -198,6 +201,7 @@ void MainManager::CoolDownTimeEnergy() {
 
   CancelInvoke("CoolDownTimeEnergy");
   SetEnergyLabelsShown(false);
+  engine::PlayerPrefs::Batch batch;  // the point and the next period's stamp together
   store->AddEnergy(1);
   if (store->GetEnergy() >= DataManager::kMaxEnergy) return;
   SetEnergyLabelsShown(true);

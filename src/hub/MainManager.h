@@ -48,6 +48,9 @@ class MainManager : public engine::Behaviour {
   static constexpr float kToastGrowSeconds = 0.5f;
   static constexpr float kToastLifeSeconds = 1.f;
   static constexpr float kTalkCatSeconds = 3.f;
+  // The team selection's canvas while it is shown over the challenge screen: above the main slot
+  // (20), below the top bar (30).
+  static constexpr int kTeamOverChallengeSorting = 25;
   static constexpr int kPvPLevelGate = 9;  // "LevelGamePlay" at or below this keeps PvP closed
 
   static constexpr const char* kCatKeyPrefix = "Notification/notifi_main_cat_";
@@ -272,6 +275,7 @@ class MainManager : public engine::Behaviour {
 
   // Team selection on its panel, or null.
   SelectHeroManager* TeamPanel() const;
+  void SetTeamPanelSorting(int order);
   // Shows or hides an object that may be gone.
   static void SetShown(const engine::Ref<engine::GameObject>& object, bool shown);
   void DestroyMainSlot();

@@ -10,9 +10,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Canvas.h"
 #include "hub/App.h"
 #include "hub/ButtonBackControl.h"
 #include "hub/GroupHero.h"
+#include "hub/HubLayout.h"
 #include "hub/MainManager.h"
 #include "hub/MapManager.h"
 #include "hub/PanelHero.h"
@@ -31,6 +33,11 @@ DataManager* Store() { return DataManager::Instance.Value().get(); }
 
 void MainManager::SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (engine::GameObject* o = object.Get()) o->SetActive(shown);
+}
+
+void MainManager::SetTeamPanelSorting(int order) {
+  engine::GameObject* panel = panelSelectHero.Get();
+  if (auto* canvas = panel ? panel->GetComponent<engine::Canvas>() : nullptr) canvas->SetSortingOrder(order);
 }
 
 SelectHeroManager* MainManager::TeamPanel() const {
@@ -83,6 +90,7 @@ void MainManager::ButtonOpenSelectMap() {
 
 void MainManager::ButtonOpenSelectHero() {
   if (TutorialAt(1) || TutorialAt(2)) LowerTutorial();
+  SetTeamPanelSorting(hub_layout::kPanelsSorting);
   SetShown(panelSelectHero, true);
   if (SelectHeroManager* team = TeamPanel()) {
     team->isSelectPVP = 0;
@@ -92,6 +100,7 @@ void MainManager::ButtonOpenSelectHero() {
 }
 
 void MainManager::ButtonOpenSelectHeroPvP() {
+  SetTeamPanelSorting(hub_layout::kPanelsSorting);
   SetShown(panelSelectHero, true);
   if (SelectHeroManager* team = TeamPanel()) {
     team->isSelectPVP = 1;
@@ -100,7 +109,9 @@ void MainManager::ButtonOpenSelectHeroPvP() {
 }
 
 void MainManager::ButtonOpenPanelSlectHeroInChallenge() {
-  // The list is not rebuilt: the challenge screen has just chosen the mode it keeps.
+  // The list is not rebuilt: the challenge screen has just chosen the mode it keeps. The challenge
+  // screen lies in the main slot's canvas, above the built-in panels: the team goes over it.
+  SetTeamPanelSorting(kTeamOverChallengeSorting);
   SetShown(panelSelectHero, true);
   if (SelectHeroManager* team = TeamPanel()) team->isSelectPVP = 0;
   ShowPanelTop();
@@ -292,6 +303,7 @@ void MainManager::ButtonCloseMerge() {
 
 void MainManager::ButtonBackSelectHeroToChallenge() {
   SetShown(panelSelectHero, false);
+  SetTeamPanelSorting(hub_layout::kPanelsSorting);
   HidePanelTop();
   ButtonBackControl::SetIDBackButton(0);
 }

@@ -29,10 +29,6 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vector2;
 
-constexpr Color kMapColors[MapManager::kMaps] = {
-    {0.45f, 0.7f, 0.3f, 1.f},  {0.3f, 0.55f, 0.75f, 1.f}, {0.6f, 0.5f, 0.35f, 1.f},
-    {0.6f, 0.78f, 0.86f, 1.f}, {0.85f, 0.7f, 0.4f, 1.f},  {0.5f, 0.3f, 0.35f, 1.f},
-};
 constexpr Color kBoard{0.15f, 0.1f, 0.06f, 1.f};
 constexpr Color kLock{0.05f, 0.05f, 0.08f, 0.72f};
 constexpr Color kCaption{1.f, 0.93f, 0.75f, 1.f};
@@ -121,7 +117,7 @@ MapManager* BuildWorldMap(MainManager& main, GameObject* panel) {
     const float y = i < 3 ? 150.f : -220.f;
     GameObject* stage = ui_widgets::Box(name, TransformOf(panel), {0.5f, 0.5f}, {0.f, 0.f}, kMapButton);
     ui_widgets::RectOf(stage)->SetAnchoredPosition({x, y});
-    ui_widgets::Fill(stage, kMapColors[i]);
+    ui_widgets::Fill(stage, Color::White())->SetSprite("Map/map_" + std::to_string(i + 1));
     auto* button = stage->AddComponent<engine::Button>();
     ui_widgets::Label("Number", TransformOf(stage), {0.5f, 1.f}, {0.f, -20.f}, {200.f, 140.f}, "", 110, Color::White())
         ->SetText(std::to_string(i + 1));

@@ -6,6 +6,7 @@
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "hub/HeroLesson.h"
@@ -73,6 +74,7 @@ void PanelHero::ButtonUpgradeStar() {
     ButtonCloseStarUp();
     return;
   }
+  engine::PlayerPrefs::Batch batch;  // the star, its gold and its fragments together
   store->StarUp(idHeroNow);
   store->SubGold(kStarUpGold);
   store->SubFragment(idHeroNow, fragments);
@@ -122,6 +124,7 @@ void PanelHero::ButtonActiveSkill() {
     Toast(kNotEnoughGoldKey);  // the dialog stays open
     return;
   }
+  engine::PlayerPrefs::Batch batch;  // the gold and the open slot together
   store->SubGold(kSlotUnlockGold);
   store->SetUnlockSpecialSkill(idHeroNow);
   Upgraded();

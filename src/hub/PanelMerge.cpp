@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Material.h"
 #include "hub/ButtonItemMerge.h"
@@ -132,8 +133,12 @@ void PanelMerge::ButtonMerge() {
     SpawnItem(kind);
     return;
   }
-  for (int pos : positions) store->RemoveItemBag(id, pos);
-  store->SetItemBag(id + 1);
+  {
+    // Three gems out and the new one in, saved together: a cut never destroys gems.
+    engine::PlayerPrefs::Batch batch;
+    for (int pos : positions) store->RemoveItemBag(id, pos);
+    store->SetItemBag(id + 1);
+  }
   ClearListMerge();
   SpawnItem(kind);
 }

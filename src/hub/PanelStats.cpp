@@ -6,6 +6,7 @@
 #include "data/HeroRecipe.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Material.h"
@@ -178,6 +179,8 @@ void PanelStats::ButtonLevelUp() {
   }
   const int idHero = IdHeroNow();
   engine::AudioManager::PlaySound("Button", "upgrade");
+  // The level, its price and the mission count are saved together: never free, never half paid.
+  engine::PlayerPrefs::Batch batch;
   store->SetLevelHeroInfo(idHero);
   store->SubGold(PriceGoldUpgrade);
   store->SubItemCookies(idMaterial1, MaxNumberMaterial1);
@@ -217,6 +220,7 @@ void PanelStats::ButtonUpgradeMaxLevel() {
     Toast("Notification/notifi_not_enough_diamond");
   } else {
     engine::AudioManager::PlaySound("Button", "upgrade");
+    engine::PlayerPrefs::Batch batch;  // the diamonds, the level and the mission count together
     store->SubDiamond(price);
     store->SetMaxLevelHero(idHero);
     ShowUI(idHero);

@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/l10n/Localization.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
@@ -133,6 +134,7 @@ void SelectHeroManager::AdvanceTutorial() {
 void SelectHeroManager::CheckShowHero() {
   DataManager* store = Store();
   if (!store) return;
+  engine::PlayerPrefs::Batch batch;  // the slots it empties are saved together
   for (int slot = 0; slot < kSlots; ++slot) {
     const std::vector<int>& team = store->selectedHero.selected;
     const int id = static_cast<std::size_t>(slot) < team.size() ? team[static_cast<std::size_t>(slot)] : 0;

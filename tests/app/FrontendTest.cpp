@@ -113,8 +113,9 @@ TEST_F(FrontendTest, TheSceneRendersHeadlessToAPngWithItsColours) {
   std::remove(path.c_str());
   EXPECT_EQ(png->w, 1920);
   EXPECT_EQ(png->h, 1080);
-  EXPECT_TRUE(Near(PixelOf(png, kButton.x + 5, kButton.y + 5), kButtonColor));
-  EXPECT_TRUE(Near(PixelOf(png, kButton.x + kButton.width - 5, kButton.y + kButton.height - 5), kButtonColor));
+  // Inside the button's rounded frame (its outline and shade take the edge).
+  EXPECT_TRUE(Near(PixelOf(png, kButton.x + 30, kButton.y + 30), kButtonColor));
+  EXPECT_TRUE(Near(PixelOf(png, kButton.x + kButton.width - 30, kButton.y + kButton.height - 30), kButtonColor));
   EXPECT_TRUE(Near(PixelOf(png, kBar.x + 5, kBar.y + 40), kBarColor)) << "the filled half";
   EXPECT_TRUE(Near(PixelOf(png, kBar.x + kBar.width * 0.5f - 3, kBar.y + 40), kBarColor));
   EXPECT_TRUE(Near(PixelOf(png, kBar.x + kBar.width * 0.5f + 3, kBar.y + 40), engine::SceneRenderer::kBackground))
@@ -128,7 +129,7 @@ TEST_F(FrontendTest, TheWindowSizeIsLetterboxedAndTapsMapThroughIt) {
   Offscreen(1280, 1000);  // a tall output: bars above and below
   frontend->Draw();
   engine::Letterbox box(1280, 1000);
-  Vector2 p = box.CanvasToOutput({kButton.x + 10, kButton.y + 10});
+  Vector2 p = box.CanvasToOutput({kButton.x + 30, kButton.y + 30});
   Color c = device->ReadPixel(static_cast<int>(p.x), static_cast<int>(p.y));
   EXPECT_TRUE(Near(c, kButtonColor));
   EXPECT_TRUE(Near(device->ReadPixel(640, 5), Color::Black())) << "the bar above the canvas";

@@ -164,7 +164,11 @@ TEST_F(TutManagerTest, AStageOneRestartAppliesItsOpeningAgainAndThenPointsAtPlay
   EXPECT_EQ(DataManager::Instance->GetDiamond(), 300);
   EXPECT_EQ(DataManager::Instance->GetGold(), 10000) << "the lesson's gold is given once, not once per start";
   EXPECT_EQ(engine::PlayerPrefs::GetInt(SaveKeys::kGold), 10000);
-  EXPECT_EQ(engine::Log::CountContaining("Bot/PanelSetAvatar"), 2u) << "the avatar panel is asked for again";
+  int profiles = 0;
+  for (const auto& object : engine::Engine::Get().Objects()) {
+    profiles += !object->IsDestroyed() && object->Name() == "PanelSetAvatar";
+  }
+  EXPECT_EQ(profiles, 1) << "the avatar panel opens again, in the new hub";
 }
 
 TEST_F(TutManagerTest, OnlyTheLastRaisedObjectIsLoweredAndOneArrowPointsAtATime) {

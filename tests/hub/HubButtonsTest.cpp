@@ -110,7 +110,7 @@ TEST_F(HubButtonsTest, ComingButtonsAreGreyAndToastWhileAButtonWithItsScreenOpen
   EXPECT_EQ(main.TempPanelBot->Name(), "RealMission");
   EXPECT_EQ(ButtonBackControl::idButton.Value(), 18);
 
-  for (const char* name : {"ButtonChallenge", "ButtonRate", "ButtonAvatar", "HubShopGold"}) {
+  for (const char* name : {"ButtonRate", "ButtonGiftHero_1", "HubShopGold"}) {
     EXPECT_TRUE(ButtonBinding::IsComing(Find(name)->GetComponent<engine::Button>())) << name;
   }
   for (const char* name : {"ButtonGiftCode", "ButtonPlay", "ButtonPvP", "ButtonRanking"}) {
@@ -120,9 +120,9 @@ TEST_F(HubButtonsTest, ComingButtonsAreGreyAndToastWhileAButtonWithItsScreenOpen
       << "a dot keeps its red";
   engine::Log::Clear();
   ASSERT_TRUE(Press("ButtonBack"));
-  ASSERT_TRUE(Press("ButtonChallenge"));
+  ASSERT_TRUE(Press("ButtonGiftHero_1"));
   EXPECT_EQ(ToastText(), engine::Localization::Get(MainManager::kComingSoonKey));
-  EXPECT_TRUE(engine::Log::Contains("'Bot/PanelChallenge' is coming soon"));
+  EXPECT_TRUE(engine::Log::Contains("'Bot/Gift/PanelGiftHero_1' is coming soon"));
   EXPECT_EQ(ButtonBackControl::idButton.Value(), 0) << "the operation did not run";
   EXPECT_FALSE(Shown(main.panelTopMap));
 

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/l10n/Localization.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/RichText.h"
 #include "engine/ui/Image.h"
 #include "hub/App.h"
 #include "hub/ButtonBackControl.h"
@@ -34,7 +35,7 @@ TEST_F(HubStartTest, TheHubFromAFullSaveShowsLabelsAvatarDotsOffersAndMusic) {
   EXPECT_EQ(TextOf(store.goldText1), "125400");
   EXPECT_EQ(TextOf(store.diamondText1), "940");
   EXPECT_EQ(TextOf(main.pointPvPText), "12");
-  EXPECT_EQ(TextOf(main.userNameText), "Captain Whiskers");
+  EXPECT_EQ(TextOf(main.userNameText), engine::RichText::Literal("Captain Whiskers"));
   EXPECT_EQ(main.avatarImage->SpritePath(), store.heroDataGet.lstHeroGet[6].avatar);
   EXPECT_TRUE(Shown(main.redPointMission)) << "mission 0 reached its target";
   EXPECT_TRUE(Shown(main.redPointKitchen)) << "stove 2 has cooked for 75 of its 60 minutes";

@@ -2,6 +2,7 @@
 #include "data/DataManager.h"
 #include "data/SaveKeys.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/RichText.h"
 #include "engine/ui/Text.h"
 #include "hub/App.h"
 #include "hub/MainManager.h"
@@ -35,14 +36,14 @@ TEST_F(SceneChainTest, StartLeadsToTheHubOfAFullSaveWhoseComingButtonsToast) {
   ASSERT_EQ(Scene(), hub_content::kMain);
   MainManager& main = *MainManager::Instance.Value();
   EXPECT_EQ(DataManager::Instance->energyText1->GetText(), "62 / 100");
-  EXPECT_EQ(main.userNameText->GetText(), "Captain Whiskers");
+  EXPECT_EQ(main.userNameText->GetText(), engine::RichText::Literal("Captain Whiskers"));
   EXPECT_TRUE(main.redPointMission->ActiveSelf());
   EXPECT_TRUE(main.redPointKitchen->ActiveSelf());
   EXPECT_TRUE(main.redPointFriend->ActiveSelf());
   RunSeconds(1.1f);
   EXPECT_EQ(main.timeEnergyText[0]->GetText(), "02:26") << "30 s before the first loading screen, its 3 s and the first tick";
 
-  ASSERT_TRUE(Press("ButtonChallenge"));
+  ASSERT_TRUE(Press("ButtonGiftHero_1"));
   engine::GameObject* toast = Find("DialogNotification");
   ASSERT_NE(toast, nullptr);
   EXPECT_EQ(toast->GetTransform()->GetChild(0)->GetGameObject()->GetComponent<engine::Text>()->GetText(),

@@ -1,6 +1,7 @@
 // A seeded fuzz run over the answer readers: random bytes, every prefix of a good answer,
 // mutations, deep nesting and huge numbers. Every input gives a refusal or a result within the
 // bundle's limits, never a crash (the sanitizer build runs this too).
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <random>
@@ -11,6 +12,7 @@
 #include "online/PvPHistoryReader.h"
 #include "online/PvPClient.h"
 #include "online/PvPReaders.h"
+#include "tools/botupload/MissingRanks.h"
 
 namespace {
 
@@ -117,6 +119,12 @@ void CheckPvP(const std::string& text) {
   (void)PvPReaders::ReadRankReward(text);
   (void)PvPReaders::ReadTimeServer(text);
   (void)PvPReaders::ReadDecimal(text);
+  // The bot uploader's '#' answer: every rank it gives came from an entry, in order.
+  MissingRanks walk = MissingRanks::Read(text);
+  EXPECT_LE(walk.ranks.size(), static_cast<std::size_t>(std::count(text.begin(), text.end(), '#')) + 1);
+  if (walk.stopped) {
+    EXPECT_EQ(walk.stopEntry, walk.ranks.size());
+  }
   for (PvPAction action : {PvPAction::GetUser, PvPAction::GetCompetitor, PvPAction::GetTop}) {
     (void)PvPClient::Classify(action, text);
     EXPECT_EQ(PvPClient::Loggable(action, text).find("player_"), std::string::npos) << "no id in a log line";
@@ -134,7 +142,7 @@ TEST(AnswerFuzzTest, PvPAnswersAreRefusedOrReadWithinLimits) {
   ASSERT_EQ(PvPReaders::ReadTopRank(top)->topRank.size(), 1u);
   const std::string goods[] = {row, list, top, R"({"rankReward":12,"isReward":1})",
                                R"({"country_code":"VN","location":{"country_flag":"f"},"time_zone":{"id":"Asia/Ho_Chi_Minh"}})",
-                               " -2147483648 "};
+                               " -2147483648 ", "1200#1500# 2000 #+4999#5000"};
   std::mt19937 random(20270105);
   const std::string alphabet = "{}[]\":,0123456789-.eE\\ntrufalsn +";
   for (const std::string& good : goods) {

@@ -14,6 +14,7 @@
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -96,6 +97,7 @@ void UIGameManager::EndBattle(bool win) {
 }
 
 void UIGameManager::ShowWin() {
+  engine::PlayerPrefs::Batch batch;  // the level, the rewards and the tutorial stage: all or none
   SetActive(panelWin, true);
   EndBattle(true);
   const int level = MapManager::LevelNow;
@@ -200,6 +202,7 @@ void UIGameManager::LeaveStage(int nextLevel, const char* button) {
   }
   engine::Engine::Get().timeScale = 1.f;
   if (nextLevel != 0) {
+    engine::PlayerPrefs::Batch batch;
     if (DataManager* store = Store("where the hub reopens is")) store->SetNextLevel(nextLevel);
   }
   MainManager::isEndPvP = false;

@@ -15,6 +15,7 @@
 #include "data/DataManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/BlockingPanel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -297,6 +298,7 @@ void UIGameManager::RunTutStep(TutManager& tutorial, int& step) {
       break;
     case 29:
       if (DataManager* store = DataManager::Instance.Value().get()) {
+        engine::PlayerPrefs::Batch batch;  // the first battle's win, as every win, in one scope
         store->SetTut(kStageAfterFirstBattle);
       } else {
         engine::Log::Error("battle: no state store; the end of the first battle is not saved");

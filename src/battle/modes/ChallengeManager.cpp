@@ -12,6 +12,7 @@
 #include "engine/camera/CameraRooms.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "hub/SelectHeroManager.h"
 
 namespace {
@@ -32,6 +33,7 @@ engine::GameObject* SpawnUnit(const engine::Template& source, const std::string&
 void ChallengeManager::Start() {
   // Counted now: a lost or abandoned challenge still uses the day's turn.
   if (DataManager* store = DataManager::Instance.Value().get()) {
+    engine::PlayerPrefs::Batch batch;  // the mission and the day's turn together
     store->SetMission(kChallengeMission);
     store->SetChallenge(SelectHeroManager::idMapChallenge);
   } else {

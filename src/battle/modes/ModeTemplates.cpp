@@ -43,10 +43,10 @@ GameObject* PlacedSprite(const std::string& name, Transform* parent, const std::
 GameObject* Arena(Transform* parent) {
   GameObject* map = GameObject::Create("MapArena", parent);
   Transform* at = map->GetTransform();
-  PlacedSprite("sky", at, "", {40.f, 12.f}, -20, {0.35f, 0.3f, 0.4f, 1.f}, {3.5f, 1.5f, 0.f});
-  PlacedSprite("ground", at, "", {40.f, 4.5f}, -10, {0.55f, 0.5f, 0.45f, 1.f}, {3.5f, -2.9f, 0.f});
-  PlacedSprite("wallLeft", at, "Battle/arena_wall", {1.2f, 7.f}, -5, {0.3f, 0.25f, 0.22f, 1.f}, {-4.5f, -0.5f, 0.f});
-  PlacedSprite("wallRight", at, "Battle/arena_wall", {1.2f, 7.f}, -5, {0.3f, 0.25f, 0.22f, 1.f}, {11.5f, -0.5f, 0.f});
+  PlacedSprite("sky", at, "Battle/sky_arena", {40.f, 12.f}, -20, engine::Color::White(), {3.5f, 1.5f, 0.f});
+  PlacedSprite("ground", at, "Battle/ground_arena", {40.f, 4.5f}, -10, engine::Color::White(), {3.5f, -2.9f, 0.f});
+  PlacedSprite("wallLeft", at, "Battle/arena_wall", {1.2f, 7.f}, -5, engine::Color::White(), {-4.5f, -0.5f, 0.f});
+  PlacedSprite("wallRight", at, "Battle/arena_wall", {1.2f, 7.f}, -5, engine::Color::White(), {11.5f, -0.5f, 0.f});
   return map;
 }
 
@@ -64,8 +64,8 @@ GameObject* PvPArena(Transform* parent) {
 GameObject* TutorialMap(Transform* parent) {
   GameObject* map = GameObject::Create("MapTut", parent);
   Transform* at = map->GetTransform();
-  PlacedSprite("sky", at, "", {440.f, 12.f}, -20, {0.85f, 0.62f, 0.5f, 1.f}, {190.f, 1.5f, 0.f});
-  PlacedSprite("ground", at, "", {440.f, 4.5f}, -10, {0.4f, 0.6f, 0.3f, 1.f}, {190.f, -2.9f, 0.f});
+  PlacedSprite("sky", at, "Battle/sky_tutorial", {440.f, 12.f}, -20, engine::Color::White(), {190.f, 1.5f, 0.f});
+  PlacedSprite("ground", at, "Battle/ground_tutorial", {440.f, 4.5f}, -10, engine::Color::White(), {190.f, -2.9f, 0.f});
   return map;
 }
 

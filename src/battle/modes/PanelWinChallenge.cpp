@@ -5,6 +5,7 @@
 #include "battle/hud/UIGameManager.h"
 #include "data/DataManager.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/Text.h"
@@ -44,6 +45,7 @@ void PanelWinChallenge::GetObject(UIGameManager* uiGame) {
 }
 
 void PanelWinChallenge::ShowUI() {
+  engine::PlayerPrefs::Batch batch;  // the gems and the gold are paid together
   DataManager* store = DataManager::Instance.Value().get();
   if (!store) engine::Log::Error("battle: no state store; the challenge rewards are not paid");
   const std::array<int, 3> items = SelectHeroManager::idItemChallenge;

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/l10n/Localization.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "hub/MainManager.h"
 
@@ -84,6 +85,7 @@ void TutManager::CheckLoadTut() {
 void TutManager::LoadTut1() {
   DataManager* store = Store("the first battle's opening");
   if (!store) return;
+  engine::PlayerPrefs::Batch batch;  // the team and its skills together
   for (int id : kFirstBattleTeam) store->SetSkillLwHero(id, kSpecialSkillOfFirstBattle);
   for (int slot = 0; slot < 3; ++slot) store->SetSelectHero(slot, kFirstBattleTeam[slot]);
   store->LoadScene(kBattleScene);
@@ -101,6 +103,7 @@ void TutManager::ShowTut2() {
   if (countTut != 0) return;
   DataManager* store = Store("stage 1's opening");
   if (store) {
+    engine::PlayerPrefs::Batch batch;  // the lesson's roster, team and currencies: all or none
     store->CheckEnergy();
     const std::string name = store->heroInfoSave.nameUser;  // a copy: the reset clears the record first
     store->ResetHero(name);
@@ -123,6 +126,7 @@ void TutManager::ShowTut2() {
 void TutManager::ShowTut3() {
   if (countTut != 0) return;
   if (DataManager* store = Store("stage 2's opening")) {
+    engine::PlayerPrefs::Batch batch;  // the lesson's roster, team and currencies: all or none
     store->CheckEnergy();
     const std::string name = store->heroInfoSave.nameUser;  // a copy: the reset clears the record first
     store->ResetHero(name);
@@ -144,7 +148,10 @@ void TutManager::ShowTut3() {
 
 void TutManager::LoadTut4() {
   if (countTut != 0) return;
-  if (DataManager* store = Store("stage 3's opening")) store->ResetKitchen();
+  if (DataManager* store = Store("stage 3's opening")) {
+    engine::PlayerPrefs::Batch batch;
+    store->ResetKitchen();
+  }
   ShowDimming();
   RaiseAndPoint(buttonKitchenTut, "the kitchen button");
 }

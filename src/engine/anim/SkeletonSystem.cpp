@@ -14,10 +14,11 @@ void SkeletonSystem::Add(SkeletonBehaviour* skeleton) {
 
 void SkeletonSystem::Remove(SkeletonBehaviour* skeleton) {
   if (skeleton->slot < 0) return;
+  // Only marked: a crowd leaving at once (a wave, a scene) costs one compaction at the next step,
+  // not one per skeleton.
   members[skeleton->slot] = nullptr;
   skeleton->slot = -1;
   --count;
-  if (!stepping) Compact();
 }
 
 void SkeletonSystem::Compact() {
@@ -32,13 +33,12 @@ void SkeletonSystem::Compact() {
 
 void SkeletonSystem::Step(FramePhase /*phase*/) {
   float delta = Time::DeltaTime();
-  stepping = true;
+  if (count != members.size()) Compact();
   // Listeners may enable skeletons (appended, left for the next frame) or disable them (slot
   // cleared, skipped).
   for (std::size_t i = 0, n = members.size(); i < n; ++i) {
     if (SkeletonBehaviour* s = members[i]) s->AdvanceFrame(delta);
   }
-  stepping = false;
   if (count != members.size()) Compact();
 }
 

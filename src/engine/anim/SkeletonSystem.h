@@ -23,9 +23,8 @@ class SkeletonSystem final : public EngineSystem {
  private:
   void Compact();
 
-  std::vector<SkeletonBehaviour*> members;  // nullptr: removed, dropped at the next compaction
+  std::vector<SkeletonBehaviour*> members;  // nullptr: removed, dropped at the next step
   std::size_t count = 0;
-  bool stepping = false;
 };
 
 }  // namespace engine

@@ -16,6 +16,8 @@ struct SequenceRecord;
 
 class Behaviour : public Component {
  public:
+  Behaviour() : Component(this) {}
+
   // Hooks, called by the engine on the main thread (see ARCHITECTURE.md for their order).
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -28,8 +30,6 @@ class Behaviour : public Component {
   virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
   virtual void OnTriggerStay2D(Collider2D* /*other*/) {}
   virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
-
-  Behaviour* AsBehaviour() final { return this; }
 
   bool Enabled() const { return enabled; }
   void SetEnabled(bool value);

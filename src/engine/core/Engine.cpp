@@ -59,6 +59,8 @@ void Engine::Shutdown() {
     object->transform->children.clear();
   }
   behaviours.clear();
+  updaters.clear();
+  lateUpdaters.clear();
   pendingAwake.clear();
   startQueue.clear();
   destroyQueue.clear();
@@ -83,16 +85,16 @@ void Engine::Tick(float dt) {
   RunStarts();
   RunPhase(FramePhase::Triggers);
   RunPhase(FramePhase::Tweens);
-  for (std::size_t i = 0, n = behaviours.size(); i < n; ++i) {
-    Behaviour* b = behaviours[i];
+  for (std::size_t i = 0, n = updaters.size(); i < n; ++i) {
+    Behaviour* b = updaters[i];
     if (b->started && b->enabledHookCalled && !b->IsDestroyed()) b->Update();
   }
   RunPhase(FramePhase::Animations);
   RunPhase(FramePhase::Web);
   sequences.Run();
   RunTimedCalls();
-  for (std::size_t i = 0, n = behaviours.size(); i < n; ++i) {
-    Behaviour* b = behaviours[i];
+  for (std::size_t i = 0, n = lateUpdaters.size(); i < n; ++i) {
+    Behaviour* b = lateUpdaters[i];
     if (b->started && b->enabledHookCalled && !b->IsDestroyed()) b->LateUpdate();
   }
   EndOfFrame();
@@ -157,6 +159,8 @@ void Engine::Awaken(Component* component) {
   auto* b = component->AsBehaviour();
   if (!b) return;
   behaviours.push_back(b);
+  if (b->ownsUpdate) updaters.push_back(b);
+  if (b->ownsLateUpdate) lateUpdaters.push_back(b);
   b->Awake();
   if (b->enabled && !b->IsDestroyed() && b->owner && b->owner->ActiveInHierarchy()) CallEnable(b);
 }
@@ -278,12 +282,19 @@ void Engine::EndOfFrame() {
     for (auto& ref : components) {
       if (Component* c = ref.Get()) DestroyComponentNow(c);
     }
+    // The due ones come out in queue order; the others (effects waiting out a delay) stay where
+    // they are, so a frame in which nothing is due moves and allocates nothing.
     std::vector<PendingDestroy> due;
-    std::vector<PendingDestroy> later;
-    for (auto& pending : destroyQueue) {
-      (pending.due <= time + kTimeEpsilon ? due : later).push_back(std::move(pending));
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < destroyQueue.size(); ++i) {
+      if (destroyQueue[i].due <= time + kTimeEpsilon) {
+        due.push_back(std::move(destroyQueue[i]));
+      } else {
+        if (kept != i) destroyQueue[kept] = std::move(destroyQueue[i]);
+        ++kept;
+      }
     }
-    destroyQueue = std::move(later);
+    destroyQueue.resize(kept);
     if (due.empty()) break;
     for (auto& pending : due) {
       if (GameObject* object = pending.object.Get()) DestroyNow(object);
@@ -308,16 +319,16 @@ void Engine::DestroyNow(GameObject* object) {
   collect(collect, object);
   for (int pass = 0; !batch.empty(); ++pass) {
     if (pass < 8) {  // a hook that keeps adding children must not spin the frame
+      // By index over the count at the start: the hooks may add components (appended, and not
+      // told), while none leaves before the frame's end.
       for (GameObject* go : batch) {
-        auto components = go->components;
-        for (auto& c : components) {
-          if (auto* b = c->AsBehaviour()) CallDisable(b);
+        for (std::size_t i = 0, n = go->components.size(); i < n; ++i) {
+          if (auto* b = go->components[i]->AsBehaviour()) CallDisable(b);
         }
       }
       for (GameObject* go : batch) {
-        auto components = go->components;
-        for (auto& c : components) {
-          auto* b = c->AsBehaviour();
+        for (std::size_t i = 0, n = go->components.size(); i < n; ++i) {
+          auto* b = go->components[i]->AsBehaviour();
           if (b && b->awakeCalled && !b->IsDestroyed()) b->OnDestroy();
         }
       }
@@ -361,6 +372,7 @@ void Engine::DestroyComponentNow(Component* component) {
     auto& list = owner->components;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == component; });
     if (it != list.end()) {
+      if (component->hearsStays) --owner->stayHandlers;
       orphans.push_back(*it);
       list.erase(it);
     }
@@ -370,7 +382,10 @@ void Engine::DestroyComponentNow(Component* component) {
 
 void Engine::Compact() {
   anyDestroyed = false;
-  std::erase_if(behaviours, [](Behaviour* b) { return b->IsDestroyed(); });
+  auto gone = [](Behaviour* b) { return b->IsDestroyed(); };
+  std::erase_if(behaviours, gone);
+  std::erase_if(updaters, gone);
+  std::erase_if(lateUpdaters, gone);
   std::erase_if(startQueue, [](Behaviour* b) { return b->IsDestroyed(); });
   std::erase_if(pendingAwake, [](Component* c) { return c->IsDestroyed(); });
   for (auto& object : objects) {

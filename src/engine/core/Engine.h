@@ -163,6 +163,9 @@ class Engine {
 
   std::vector<std::shared_ptr<GameObject>> objects;
   std::vector<Behaviour*> behaviours;  // awakened behaviours, creation order
+  // Of those, the ones whose class has its own Update, LateUpdate: the frame walks only these.
+  std::vector<Behaviour*> updaters;
+  std::vector<Behaviour*> lateUpdaters;
   std::vector<Component*> pendingAwake;
   std::vector<Behaviour*> startQueue;
   std::vector<PendingDestroy> destroyQueue;

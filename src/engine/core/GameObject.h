@@ -44,6 +44,12 @@ class GameObject : public Object {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_shared<T>(std::forward<Args>(args)...);
     T* raw = component.get();
+    if (Component* base = raw; base->AsBehaviour()) {
+      base->ownsUpdate = !KeepsEmptyUpdate<T>();
+      base->ownsLateUpdate = !KeepsEmptyLateUpdate<T>();
+      base->hearsStays = !KeepsEmptyStayHandler<T>();
+      if (base->hearsStays) ++stayHandlers;
+    }
     Attach(std::move(component));
     return raw;
   }
@@ -93,6 +99,34 @@ class GameObject : public Object {
 
  private:
   friend class Engine;
+  friend class TriggerSystem;
+  // Whether T keeps Behaviour's empty version of a hook: a pointer to an inherited member has the
+  // type of the class that declares it. An override these cannot see (a private one, or one
+  // beside an overload of the same name) counts as T's own.
+  template <class T>
+  static constexpr bool KeepsEmptyUpdate() {
+    if constexpr (requires { &T::Update; }) {
+      return std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>;
+    } else {
+      return false;
+    }
+  }
+  template <class T>
+  static constexpr bool KeepsEmptyLateUpdate() {
+    if constexpr (requires { &T::LateUpdate; }) {
+      return std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>;
+    } else {
+      return false;
+    }
+  }
+  template <class T>
+  static constexpr bool KeepsEmptyStayHandler() {
+    if constexpr (requires { &T::OnTriggerStay2D; }) {
+      return std::is_same_v<decltype(&T::OnTriggerStay2D), void (Behaviour::*)(Collider2D*)>;
+    } else {
+      return false;
+    }
+  }
   static GameObject* CreateWith(std::string name, Transform* parent, std::shared_ptr<Transform> transform);
   void Attach(std::shared_ptr<Component> component);
   template <class T>
@@ -112,6 +146,8 @@ class GameObject : public Object {
   bool destroyQueued = false;   // taken into a destroy at the end of the frame
   Transform* transform = nullptr;
   std::vector<std::shared_ptr<Component>> components;  // [0] is the transform
+  // Its behaviours that handle trigger stays: the trigger step passes the others' objects by.
+  int stayHandlers = 0;
 };
 
 template <class T>

@@ -30,16 +30,6 @@ void Transform::UpdateWorld() const {
   worldStale = false;
 }
 
-Vector3 Transform::LossyScale() const {
-  EnsureWorld();
-  return worldScale;
-}
-
-Vector3 Transform::Position() const {
-  EnsureWorld();
-  return worldPosition;
-}
-
 void Transform::SetPosition(Vector3 world) {
   if (!parent) {
     SetLocalPosition(world);

@@ -16,7 +16,10 @@ namespace engine {
 
 class Transform : public Component {
  public:
-  Vector3 Position() const;
+  Vector3 Position() const {
+    EnsureWorld();
+    return worldPosition;
+  }
   void SetPosition(Vector3 world);
   Vector3 LocalPosition() const { return localPosition; }
   void SetLocalPosition(Vector3 local) {
@@ -28,7 +31,10 @@ class Transform : public Component {
     localScale = scale;
     InvalidateWorld();
   }
-  Vector3 LossyScale() const;
+  Vector3 LossyScale() const {
+    EnsureWorld();
+    return worldScale;
+  }
   void Translate(Vector3 delta) { SetPosition(Position() + delta); }
 
   Transform* Parent() const { return parent; }

@@ -94,6 +94,17 @@ const std::string& Localization::Get(std::string_view key) {
   return *kept;
 }
 
+const std::vector<std::string>& Localization::Languages() {
+  Table& t = State();
+  if (!t.loaded) LoadFromAssets();
+  return t.languages;
+}
+
+bool Localization::HasLanguage(std::string_view language) {
+  const std::vector<std::string>& all = Languages();
+  return std::find(all.begin(), all.end(), language) != all.end();
+}
+
 void Localization::LoadFromAssets() {
   Table& t = State();
   std::string language = std::move(t.current);

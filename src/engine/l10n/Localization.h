@@ -8,6 +8,7 @@
 // loaded before. Returned references stay valid until the next load or Clear. Main thread only.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -19,6 +20,10 @@ class Localization {
   static void SetLanguage(std::string language);
   static const std::string& CurrentLanguage();
   static const std::string& Get(std::string_view key);
+  // The table's languages, in the order their columns first appear (file-name order, then column
+  // order); loads the table like Get. Every language of the table is offered.
+  static const std::vector<std::string>& Languages();
+  static bool HasLanguage(std::string_view language);
 
   // Replaces the table by the files of Assets::Root()/"localization".
   static void LoadFromAssets();

@@ -1,8 +1,5 @@
 #include "engine/physics/Collider2D.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/TriggerSystem.h"
@@ -13,31 +10,6 @@ namespace {
 const std::string kNoTag;
 
 }  // namespace
-
-Rect ColliderShape::Bounds() const {
-  Vector2 half = kind == Kind::Box ? halfExtents : Vector2{radius, radius};
-  return Rect{center.x - half.x, center.y - half.y, half.x * 2.f, half.y * 2.f};
-}
-
-bool ColliderShape::Overlap(const ColliderShape& a, const ColliderShape& b) {
-  if (a.kind == Kind::Box && b.kind == Kind::Box) {
-    return std::fabs(a.center.x - b.center.x) < a.halfExtents.x + b.halfExtents.x &&
-           std::fabs(a.center.y - b.center.y) < a.halfExtents.y + b.halfExtents.y;
-  }
-  if (a.kind == Kind::Circle && b.kind == Kind::Circle) {
-    Vector2 d = a.center - b.center;
-    float reach = a.radius + b.radius;
-    return d.x * d.x + d.y * d.y < reach * reach;
-  }
-  const ColliderShape& box = a.kind == Kind::Box ? a : b;
-  const ColliderShape& circle = a.kind == Kind::Box ? b : a;
-  // The box's nearest point to the circle's centre.
-  float nearX = std::clamp(circle.center.x, box.center.x - box.halfExtents.x, box.center.x + box.halfExtents.x);
-  float nearY = std::clamp(circle.center.y, box.center.y - box.halfExtents.y, box.center.y + box.halfExtents.y);
-  float dx = circle.center.x - nearX;
-  float dy = circle.center.y - nearY;
-  return dx * dx + dy * dy < circle.radius * circle.radius;
-}
 
 const std::string& Collider2D::Tag() const {
   GameObject* owner = GetGameObject();

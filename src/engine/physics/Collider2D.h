@@ -3,6 +3,8 @@
 // and its object active; the TriggerSystem then reports OnTriggerEnter2D, OnTriggerStay2D and
 // OnTriggerExit2D to the behaviours of both objects (see TriggerSystem.h for the exact rules).
 // Shapes follow the object's world position and world scale; there is no rotation.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -20,10 +22,34 @@ struct ColliderShape {
   Vector2 halfExtents;  // boxes
   float radius = 0.f;   // circles
   // The enclosing axis-aligned rectangle.
-  Rect Bounds() const;
+  Rect Bounds() const {
+    Vector2 half = kind == Kind::Box ? halfExtents : Vector2{radius, radius};
+    return Rect{center.x - half.x, center.y - half.y, half.x * 2.f, half.y * 2.f};
+  }
   // Shapes that only touch along an edge or at a point do not overlap.
   static bool Overlap(const ColliderShape& a, const ColliderShape& b);
 };
+
+inline bool ColliderShape::Overlap(const ColliderShape& a, const ColliderShape& b) {
+  if (a.kind == Kind::Box && b.kind == Kind::Box) {
+    return std::fabs(a.center.x - b.center.x) < a.halfExtents.x + b.halfExtents.x &&
+           std::fabs(a.center.y - b.center.y) < a.halfExtents.y + b.halfExtents.y;
+  }
+  if (a.kind == Kind::Circle && b.kind == Kind::Circle) {
+    Vector2 d = a.center - b.center;
+    float reach = a.radius + b.radius;
+    return d.x * d.x + d.y * d.y < reach * reach;
+  }
+  const ColliderShape& box = a.kind == Kind::Box ? a : b;
+  const ColliderShape& circle = a.kind == Kind::Box ? b : a;
+  // The box's nearest point to the circle's centre.
+  float nearX = std::clamp(circle.center.x, box.center.x - box.halfExtents.x, box.center.x + box.halfExtents.x);
+  float nearY = std::clamp(circle.center.y, box.center.y - box.halfExtents.y, box.center.y + box.halfExtents.y);
+  float dx = circle.center.x - nearX;
+  float dy = circle.center.y - nearY;
+  return dx * dx + dy * dy < circle.radius * circle.radius;
+}
+
 
 class Collider2D : public Behaviour {
  public:

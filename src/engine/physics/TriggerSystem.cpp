@@ -1,6 +1,7 @@
 #include "engine/physics/TriggerSystem.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -12,7 +13,24 @@ std::uint64_t Key(std::uint32_t idA, std::uint32_t idB) {
   return (static_cast<std::uint64_t>(idA) << 32) | idB;
 }
 
+// The sweep's order, by left edge and then by registration, as one integer: the edge's bits
+// turned so that integers order as the floats do (-0 taken as 0), then the slot, which follows
+// registration.
+std::uint64_t SweepKey(float left, std::uint32_t slot) {
+  auto bits = std::bit_cast<std::uint32_t>(left + 0.f);
+  bits = (bits & 0x80000000u) ? ~bits : (bits | 0x80000000u);
+  return (static_cast<std::uint64_t>(bits) << 32) | slot;
+}
+
+std::uint32_t SlotOf(std::uint64_t sweepKey) { return static_cast<std::uint32_t>(sweepKey); }
+
 }  // namespace
+
+// Most scripts never handle stays; an object without one that does would only hear empty calls.
+bool TriggerSystem::HearsStays(const Collider2D* collider) {
+  const GameObject* object = collider->GetGameObject();
+  return object && object->stayHandlers > 0;
+}
 
 void TriggerSystem::Add(Collider2D* collider) {
   if (collider->slot >= 0) return;
@@ -108,42 +126,81 @@ void TriggerSystem::Step(FramePhase /*phase*/) {
 }
 
 // Sort and sweep on x: after sorting by left edge, each box only meets the ones that start
-// before it ends.
+// before it ends. Silent shapes (a crowd of unit bodies) never meet each other, so they are kept
+// apart and swept only against the reporting ones: a clump of bodies costs its size, not its pairs.
+// Every pair is met exactly as one sweep over both lists would meet it, by the earlier of the two
+// in the sweep's order; the overlaps are then put in key order, so what is found does not depend
+// on the order in which the sweep meets them.
 void TriggerSystem::FindOverlaps() {
-  proxies.clear();
-  for (Collider2D* c : colliders) {
-    Proxy proxy;
-    proxy.collider = c;
+  proxies.resize(colliders.size());
+  reporting.clear();
+  silent.clear();
+  for (std::size_t slot = 0; slot < colliders.size(); ++slot) {
+    const Collider2D* c = colliders[slot];
+    Proxy& proxy = proxies[slot];
     proxy.shape = c->WorldShape();
     proxy.bounds = proxy.shape.Bounds();
-    proxy.reports = c->reportsContacts;
-    proxies.push_back(proxy);
+    proxy.object = c->GetGameObject();
+    proxy.id = c->id;
+    (c->reportsContacts ? reporting : silent).push_back(SweepKey(proxy.bounds.x, static_cast<std::uint32_t>(slot)));
   }
-  std::sort(proxies.begin(), proxies.end(), [](const Proxy& p, const Proxy& q) {
-    if (p.bounds.x != q.bounds.x) return p.bounds.x < q.bounds.x;
-    return p.collider->id < q.collider->id;
-  });
-  found.clear();
-  for (std::size_t i = 0; i < proxies.size(); ++i) {
-    const Proxy& p = proxies[i];
-    float right = p.bounds.x + p.bounds.width;
-    for (std::size_t j = i + 1; j < proxies.size() && proxies[j].bounds.x < right; ++j) {
-      const Proxy& q = proxies[j];
-      if (!p.reports && !q.reports) continue;  // nobody listens: a clump of unit bodies
-      if (q.bounds.y >= p.bounds.y + p.bounds.height || p.bounds.y >= q.bounds.y + q.bounds.height) continue;
-      if (p.collider->GetGameObject() == q.collider->GetGameObject()) continue;
-      if (!ColliderShape::Overlap(p.shape, q.shape)) continue;
-      Collider2D* a = p.collider;
-      Collider2D* b = q.collider;
-      if (a->id > b->id) std::swap(a, b);
-      Contact contact;
-      contact.key = Key(a->id, b->id);
-      contact.a = a;
-      contact.b = b;
-      found.push_back(contact);
+  std::sort(reporting.begin(), reporting.end());
+  std::sort(silent.begin(), silent.end());
+  overlaps.clear();
+  for (std::size_t i = 0; i < reporting.size(); ++i) {
+    const Rect& p = proxies[SlotOf(reporting[i])].bounds;
+    float right = p.x + p.width;
+    for (std::size_t j = i + 1; j < reporting.size() && proxies[SlotOf(reporting[j])].bounds.x < right; ++j) {
+      Test(SlotOf(reporting[i]), SlotOf(reporting[j]));
     }
   }
-  std::sort(found.begin(), found.end(), [](const Contact& x, const Contact& y) { return x.key < y.key; });
+  SweepAcross(reporting, silent);
+  SweepAcross(silent, reporting);
+  SortOverlaps();
+}
+
+void TriggerSystem::SweepAcross(const std::vector<std::uint64_t>& from, const std::vector<std::uint64_t>& to) {
+  std::size_t first = 0;  // the first of `to` after the current one of `from`; only moves on
+  for (std::uint64_t key : from) {
+    while (first < to.size() && to[first] < key) ++first;
+    const Rect& p = proxies[SlotOf(key)].bounds;
+    float right = p.x + p.width;
+    for (std::size_t j = first; j < to.size() && proxies[SlotOf(to[j])].bounds.x < right; ++j) {
+      Test(SlotOf(key), SlotOf(to[j]));
+    }
+  }
+}
+
+void TriggerSystem::Test(std::uint32_t p, std::uint32_t q) {
+  const Proxy& a = proxies[p];
+  const Proxy& b = proxies[q];
+  if (b.bounds.y >= a.bounds.y + a.bounds.height || a.bounds.y >= b.bounds.y + b.bounds.height) return;
+  if (a.object == b.object) return;
+  if (!ColliderShape::Overlap(a.shape, b.shape)) return;
+  overlaps.push_back(p < q ? Overlap{p, q} : Overlap{q, p});
+}
+
+// The slots follow registration (they are compacted in order and new colliders are appended), so
+// key order is slot order: two stable counting passes, by the newer side and then by the older,
+// put the overlaps in it in time linear in their number and the colliders'.
+void TriggerSystem::SortOverlaps() {
+  auto pass = [this](const std::vector<Overlap>& from, std::vector<Overlap>& to, auto side) {
+    slotStart.assign(colliders.size() + 1, 0);
+    for (const Overlap& o : from) ++slotStart[side(o) + 1];
+    for (std::size_t s = 1; s < slotStart.size(); ++s) slotStart[s] += slotStart[s - 1];
+    to.resize(from.size());
+    for (const Overlap& o : from) to[slotStart[side(o)]++] = o;
+  };
+  pass(overlaps, overlapsByNewer, [](const Overlap& o) { return o.newer; });
+  pass(overlapsByNewer, overlaps, [](const Overlap& o) { return o.older; });
+  found.clear();
+  for (const Overlap& o : overlaps) {
+    Contact contact;
+    contact.a = colliders[o.older];
+    contact.b = colliders[o.newer];
+    contact.key = Key(proxies[o.older].id, proxies[o.newer].id);
+    found.push_back(contact);
+  }
 }
 
 // Old contacts against this step's overlaps, both ordered by key: in both, a stay; only now, an
@@ -156,7 +213,7 @@ void TriggerSystem::Merge() {
     Pending p;
     if (j == found.size() || (i < contacts.size() && contacts[i].key < found[j].key)) {
       p.notice = Notice::Exit;
-      p.ended = contacts[i++];
+      p.contact = i++;
     } else if (i == contacts.size() || found[j].key < contacts[i].key) {
       p.notice = Notice::Enter;
       p.contact = j++;
@@ -177,12 +234,13 @@ void TriggerSystem::Dispatch() {
   for (std::size_t n = 0; n < pending.size(); ++n) {
     const Pending& p = pending[n];
     if (p.notice == Notice::Exit) {
-      const Contact& ended = p.ended;
+      const Contact& ended = found[p.contact];
       if (ended.aKnows && ended.a->slot >= 0) Deliver(Notice::Exit, ended.a, ended.b);
       if (ended.bKnows && ended.b->slot >= 0) Deliver(Notice::Exit, ended.b, ended.a);
       continue;
     }
     if (contacts[p.contact].dead) continue;
+    if (p.notice == Notice::Stay && !HearsStays(contacts[p.contact].a) && !HearsStays(contacts[p.contact].b)) continue;
     if (p.notice == Notice::Enter) contacts[p.contact].aKnows = true;
     Deliver(p.notice, contacts[p.contact].a, contacts[p.contact].b, p.contact);
     if (contacts[p.contact].dead) continue;
@@ -194,6 +252,7 @@ void TriggerSystem::Dispatch() {
 void TriggerSystem::Deliver(Notice notice, Collider2D* receiver, Collider2D* other, std::size_t contact) {
   GameObject* object = receiver->GetGameObject();
   if (!object) return;
+  if (notice == Notice::Stay && !HearsStays(receiver)) return;
   // By index over the count at the start: a handler may add components to its object.
   for (std::size_t i = 0, n = object->Components().size(); i < n && i < object->Components().size(); ++i) {
     Behaviour* behaviour = object->Components()[i]->AsBehaviour();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/ArtIndex.h"
 #include "engine/render/PictureStore.h"
 #include "engine/render/TextCache.h"
 
@@ -17,7 +18,7 @@ SDL_Rect ToSdl(PixelRect r) { return {r.x, r.y, r.w, r.h}; }
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* target, TextCache& cache) : renderer(target), texts(cache) {}
+Painter::Painter(SDL_Renderer* target, TextCache& textCache) : renderer(target), texts(textCache), cache(target) {}
 
 Painter::~Painter() {
   for (auto& [name, picture] : pictures) {
@@ -94,17 +95,97 @@ SDL_Texture* Painter::PictureTexture(std::string_view name) {
 
 bool Painter::DrawPicture(std::string_view name, Rect canvas, Color tint, Rect part, bool flipX) {
   SDL_Texture* texture = PictureTexture(name);
-  if (!texture) return false;
+  SDL_Rect target = ToSdl(box.ToOutput(canvas));
+  if (!texture) {
+    // The art index: rasterised for the whole sprite's box, of which `canvas` shows `part`.
+    const ArtPicture* art = ArtIndex::Find(name);
+    if (!art) return false;
+    if (target.w <= 0 || target.h <= 0) return true;
+    if (art->scale != 1.f) {
+      float grow = (1.f - art->scale) * 0.5f;
+      Rect whole{canvas.x - part.x / part.width * canvas.width, canvas.y - part.y / part.height * canvas.height,
+                 canvas.width / part.width, canvas.height / part.height};
+      Rect inner{whole.x + whole.width * grow, whole.y + whole.height * grow, whole.width * art->scale,
+                 whole.height * art->scale};
+      // The shown share of the inner box, as the filled part of the outer one.
+      float x0 = std::max(canvas.x, inner.x), x1 = std::min(canvas.x + canvas.width, inner.x + inner.width);
+      float y0 = std::max(canvas.y, inner.y), y1 = std::min(canvas.y + canvas.height, inner.y + inner.height);
+      if (x1 <= x0 || y1 <= y0) return true;
+      part = {(x0 - inner.x) / inner.width, (y0 - inner.y) / inner.height, (x1 - x0) / inner.width,
+              (y1 - y0) / inner.height};
+      canvas = {x0, y0, x1 - x0, y1 - y0};
+      target = ToSdl(box.ToOutput(canvas));
+    }
+    // The texture's size follows the box's size alone, not where it sits: a moving sprite keeps
+    // its texture.
+    int wholeW = static_cast<int>(std::lround(canvas.width * box.Scale() / std::max(part.width, 0.001f)));
+    int wholeH = static_cast<int>(std::lround(canvas.height * box.Scale() / std::max(part.height, 0.001f)));
+    texture = cache.Get(art->file, wholeW, wholeH, art->tint, art->opaque && tint.a >= 1.f);
+    if (!texture) return false;
+  }
   int tw = 0, th = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
   SDL_Rect source{static_cast<int>(std::lround(part.x * tw)),
                   static_cast<int>(std::lround((1.f - part.y - part.height) * th)),
                   std::max(1, static_cast<int>(std::lround(part.width * tw))),
                   std::max(1, static_cast<int>(std::lround(part.height * th)))};
-  SDL_Rect target = ToSdl(box.ToOutput(canvas));
   SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
   SDL_SetTextureAlphaMod(texture, Channel(tint.a));
-  SDL_RenderCopyEx(renderer, texture, &source, &target, 0.0, nullptr, flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  if (flipX) {
+    SDL_RenderCopyEx(renderer, texture, &source, &target, 0.0, nullptr, SDL_FLIP_HORIZONTAL);
+  } else {
+    SDL_RenderCopy(renderer, texture, &source, &target);
+  }
+  return true;
+}
+
+bool Painter::DrawArt(std::string_view file, Rect canvas, Color bake, Color tint, bool flipX, bool opaque) {
+  SDL_Rect target = ToSdl(box.ToOutput(canvas));
+  if (target.w <= 0 || target.h <= 0) return true;
+  // The texture's size follows the box's size alone, so a scrolling layer keeps one texture; the
+  // copy is placed at the box's corner at that size, unscaled.
+  int w = static_cast<int>(std::lround(canvas.width * box.Scale()));
+  int h = static_cast<int>(std::lround(canvas.height * box.Scale()));
+  if (opaque) {
+    target.w = w;
+    target.h = h;
+  }
+  if (flipX) {
+    // A mirrored copy is a texture of its own: the software renderer mirrors through a slow path.
+    Vector2 centre{canvas.x + canvas.width * 0.5f, canvas.y + canvas.height * 0.5f};
+    return DrawArtTurned(file, canvas, bake, tint, 0.f, centre, true);
+  }
+  SDL_Texture* texture = cache.Get(file, w, h, bake, opaque && tint.a >= 1.f);
+  if (!texture) return false;
+  SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+  SDL_SetTextureAlphaMod(texture, Channel(tint.a));
+  SDL_RenderCopy(renderer, texture, nullptr, &target);
+  return true;
+}
+
+bool Painter::DrawArtTurned(std::string_view file, Rect canvas, Color bake, Color tint, float degrees, Vector2 pivot,
+                            bool flipX, bool exactSize) {
+  float pixelW = canvas.width * box.Scale(), pixelH = canvas.height * box.Scale();
+  int w = static_cast<int>(std::lround(pixelW)), h = static_cast<int>(std::lround(pixelH));
+  if (w <= 0 || h <= 0) return true;
+  int outW = 0, outH = 0, stepW = 0, stepH = 0;
+  SDL_Texture* texture = cache.GetTurned(file, w, h, bake, degrees, flipX, exactSize, outW, outH, stepW, stepH);
+  if (!texture) return false;
+  // The box's centre, turned about the pivot by the step the texture was made at.
+  float turn = std::round(degrees / PictureCache::kTurnStep) * PictureCache::kTurnStep;
+  float radians = turn * 3.14159265f / 180.f;
+  float c = std::cos(radians), s = std::sin(radians);
+  Vector2 centre{canvas.x + canvas.width * 0.5f - pivot.x, canvas.y + canvas.height * 0.5f - pivot.y};
+  Vector2 at = box.CanvasToOutput({pivot.x + centre.x * c - centre.y * s, pivot.y + centre.x * s + centre.y * c});
+  // The texture's pixels are the stepped size's: scaled back to the box's.
+  float scaleX = exactSize ? 1.f : pixelW / static_cast<float>(stepW);
+  float scaleY = exactSize ? 1.f : pixelH / static_cast<float>(stepH);
+  float drawW = static_cast<float>(outW) * scaleX, drawH = static_cast<float>(outH) * scaleY;
+  SDL_Rect target{static_cast<int>(std::lround(at.x - drawW * 0.5f)), static_cast<int>(std::lround(at.y - drawH * 0.5f)),
+                  static_cast<int>(std::lround(drawW)), static_cast<int>(std::lround(drawH))};
+  SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+  SDL_SetTextureAlphaMod(texture, Channel(tint.a));
+  SDL_RenderCopy(renderer, texture, nullptr, &target);
   return true;
 }
 

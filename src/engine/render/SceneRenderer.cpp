@@ -7,9 +7,12 @@
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/render/ArtIndex.h"
+#include "engine/render/PictureStore.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SpriteLook.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -188,9 +191,23 @@ void SceneRenderer::DrawSprite(const SpriteRenderer& sprite) {
   float w = sprite.size.x * std::fabs(s.x), h = sprite.size.y * std::fabs(s.y);
   Rect box = WorldRectToCanvas({p.x - w * 0.5f, p.y - h * 0.5f, w, h});
   bool flip = sprite.flipX != (s.x < 0.f);
-  if (painter.DrawPicture(sprite.sprite, box, sprite.color, {0.f, 0.f, 1.f, 1.f}, flip)) return;
+  const ArtPicture* art = PictureStore::Has(sprite.sprite) ? nullptr : ArtIndex::Lookup(sprite.sprite);
+  bool drawn = false;
+  if (art && art->tile > 0.f) {
+    // A wide layer (a world's sky or ground) as copies of one tile; only those on screen are drawn.
+    float tileWidth = art->tile * view.unitsPerWorld;
+    float first = std::max(box.x, box.x + std::floor(-box.x / tileWidth) * tileWidth);
+    for (float x = first; x < std::min(box.x + box.width, 1920.f); x += tileWidth) {
+      drawn |= painter.DrawArt(art->file, {x, box.y, tileWidth, box.height}, art->tint, sprite.color, false,
+                               art->opaque);
+    }
+  } else {
+    drawn = painter.DrawPicture(sprite.sprite, box, sprite.color, {0.f, 0.f, 1.f, 1.f}, flip);
+  }
+  if (drawn && !debugDraw) return;
   Color color =
       sprite.sprite.empty() ? sprite.color : SpriteLook::Multiply(SpriteLook::ColorOf(sprite.sprite), sprite.color);
+  if (drawn) color.a *= 0.35f;
   DrawShape(box, color, sprite.sprite, std::min(28.f, box.height * 0.3f));
 }
 
@@ -209,9 +226,17 @@ void SceneRenderer::DrawShape(Rect box, Color color, std::string_view path, floa
 }
 
 void SceneRenderer::DrawSkeleton(const SkeletonBehaviour& skeleton, Rect box, float textScale) {
+  bool facingLeft = skeleton.FlipX() != (skeleton.GetTransform()->LossyScale().x < 0.f);
+  bool drawn = figures.Draw(skeleton, box, facingLeft);
+  if (!drawn || debugDraw) DrawLabelledFigure(skeleton, box, textScale, facingLeft);
+}
+
+void SceneRenderer::DrawLabelledFigure(const SkeletonBehaviour& skeleton, Rect box, float textScale,
+                                       bool facingLeft) {
   const std::string& name = skeleton.DataName();
   Color body = SpriteLook::ColorOfSkin(skeleton.Skin()).value_or(SpriteLook::ColorOf(name.empty() ? "skeleton" : name));
-  bool facingLeft = skeleton.FlipX() != (skeleton.GetTransform()->LossyScale().x < 0.f);
+  // Over a drawn figure (debug drawing) the shape is see-through.
+  if (debugDraw) body.a = 0.35f;
   // Head on top of a body; a triangle on the facing side shows the way the unit looks.
   float headSize = std::min(box.width, box.height) * 0.45f;
   Rect head{box.x + (box.width - headSize) * 0.5f, box.y + box.height - headSize, headSize, headSize};
@@ -299,18 +324,39 @@ void SceneRenderer::DrawImage(const Image& image, bool worldSpace) {
   bool grey = image.GetMaterial() == &Material::Gray();
   if (grey) color = SpriteLook::Grey(color);
   const std::string& path = image.SpritePath();
+  bool drawn = false;
   if (!path.empty() && whole.width > 0.f && whole.height > 0.f) {
     Rect part{(filled.x - whole.x) / whole.width, (filled.y - whole.y) / whole.height, filled.width / whole.width,
               filled.height / whole.height};
-    if (painter.DrawPicture(path, filled, color, part)) return;
+    drawn = painter.DrawPicture(path, filled, color, part);
+    if (drawn && !debugDraw) return;
   }
   if (path.empty()) {
+    if (filled.width == whole.width && filled.height == whole.height && DrawFrame(image, filled, color, grey)) return;
     painter.FillRect(filled, color);
     return;
   }
   Color shape = SpriteLook::Multiply(SpriteLook::ColorOf(path), color);
   if (grey) shape = SpriteLook::Grey(shape);
+  if (drawn) shape.a *= 0.35f;
   DrawShape(filled, shape, path, std::min(24.f, filled.height * 0.3f));
+}
+
+bool SceneRenderer::DrawFrame(const Image& image, Rect box, Color color, bool grey) {
+  // Buttons get the button frame; other large opaque images (panels, bars' grounds) the panel
+  // frame. Small plain rectangles (bar fills, dots, dividers) stay flat fills.
+  if (box.width < 24.f || box.height < 24.f || color.a <= 0.f) return false;
+  if (box.width >= 1800.f || box.height >= 1000.f) return false;  // screen-wide grounds and dimmers
+  GameObject* object = image.GetGameObject();
+  bool button = object && object->GetComponent<Button>() != nullptr;
+  const char* frame = button ? "UI/frame_button" : "UI/frame_panel";
+  if (!button && (box.width < 60.f || box.height < 60.f)) return false;
+  const ArtPicture* art = ArtIndex::Lookup(frame);
+  if (!art) return false;
+  Color bake = art->tint;
+  if (grey) bake = SpriteLook::Grey(bake);
+  return painter.DrawArt(art->file, box, SpriteLook::Multiply(bake, {color.r, color.g, color.b, 1.f}),
+                         {1.f, 1.f, 1.f, color.a});
 }
 
 void SceneRenderer::DrawText(const Text& text, bool worldSpace) {

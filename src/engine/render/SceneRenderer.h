@@ -8,6 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FigureDrawer.h"
 #include "engine/render/Painter.h"
 #include "engine/render/TextCache.h"
 #include "engine/ui/UiDrawList.h"
@@ -36,6 +37,10 @@ class SceneRenderer {
   TextCache& Texts() { return texts; }
   // The draw list of the last Draw().
   const UiDrawList& DrawList() const { return drawList; }
+  // For developers: the labelled shapes (sprite paths, rig and animation names) drawn over the
+  // pictures. Off, those names never show.
+  void SetDebugDraw(bool on) { debugDraw = on; }
+  bool DebugDraw() const { return debugDraw; }
 
  private:
   enum class WorldKind { Sprite, Skeleton, UiElement };
@@ -60,11 +65,16 @@ class SceneRenderer {
   void DrawText(const Text& text, bool worldSpace);
   void DrawInputField(const InputField& field, bool worldSpace);
   void DrawShape(Rect box, Color color, std::string_view path, float labelSize);
+  void DrawLabelledFigure(const SkeletonBehaviour& skeleton, Rect box, float textScale, bool facingLeft);
+  // An image without a sprite on a button or a panel: a rounded frame in its colour.
+  bool DrawFrame(const Image& image, Rect box, Color color, bool grey);
   void ApplyClip(const UiDrawEntry& entry);
   Rect WorldRectToCanvas(Rect world) const;
 
   TextCache texts;
   Painter painter;
+  FigureDrawer figures{painter};
+  bool debugDraw = false;
   UiDrawList drawList;
   WorldView view;
   std::vector<WorldItem> worldItems;

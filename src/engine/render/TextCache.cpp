@@ -204,4 +204,13 @@ void TextCache::EndFrame() {
 
 std::size_t TextCache::BlockCount() const { return count; }
 
+std::vector<std::string> TextCache::Texts() const {
+  std::vector<std::string> texts;
+  texts.reserve(blocks.size());
+  for (const auto& [text, kept] : blocks) {
+    if (!kept.empty()) texts.push_back(text);
+  }
+  return texts;
+}
+
 }  // namespace engine

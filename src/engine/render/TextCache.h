@@ -67,6 +67,8 @@ class TextCache {
   // Drops blocks unused for a few seconds once there are many. Call once per frame.
   void EndFrame();
   std::size_t BlockCount() const;
+  // Every text with a block kept now (checks that no sprite path or rig name is on screen).
+  std::vector<std::string> Texts() const;
 
  private:
   TTF_Font* Font(int px, bool bold);

@@ -56,6 +56,53 @@ TEST_F(LifecycleTest, StartComesBeforeTheFirstUpdateAndOnlyOnce) {
   EXPECT_EQ(journal.lines, (Lines{"o.Awake", "o.OnEnable", "o.Start", "o.Update", "o.Update"}));
 }
 
+// Update and LateUpdate in the shapes a script may give them: private, inherited from a parent
+// class, only one of the two, or neither (which the frame may pass by: it would be an empty call).
+class Steps : public engine::Behaviour {
+ public:
+  Journal* journal = nullptr;
+  std::string id;
+
+ protected:
+  void Note(const char* hook) { journal->lines.push_back(id + "." + hook); }
+};
+class PrivateUpdate : public Steps {
+  void Update() override { Note("Update"); }
+};
+class InheritedUpdate : public PrivateUpdate {};
+class LateOnly : public Steps {
+ public:
+  void LateUpdate() override { Note("LateUpdate"); }
+};
+class BothSteps : public Steps {
+ public:
+  void Update() override { Note("Update"); }
+  void LateUpdate() override { Note("LateUpdate"); }
+};
+class NoSteps : public Steps {};
+
+TEST_F(LifecycleTest, EveryUpdateAndLateUpdateRunsInCreationOrderWhateverTheScriptsShape) {
+  auto add = [this]<class T>(T* step, const char* id) {
+    step->journal = &journal;
+    step->id = id;
+  };
+  GameObject* o = GameObject::Create("o");
+  add(o->AddComponent<NoSteps>(), "none");
+  add(o->AddComponent<LateOnly>(), "late");
+  add(o->AddComponent<PrivateUpdate>(), "private");
+  add(GameObject::Create("p")->AddComponent<BothSteps>(), "both");
+  add(o->AddComponent<InheritedUpdate>(), "inherited");
+  RunFrames(1);
+  EXPECT_EQ(journal.lines, (Lines{"private.Update", "both.Update", "inherited.Update", "late.LateUpdate",
+                                  "both.LateUpdate"}));
+  journal.lines.clear();
+  engine::Destroy(o->GetComponent<PrivateUpdate>());  // the first; InheritedUpdate is one too
+  RunFrames(2);
+  EXPECT_EQ(journal.lines, (Lines{"private.Update", "both.Update", "inherited.Update", "late.LateUpdate",
+                                  "both.LateUpdate", "both.Update", "inherited.Update", "late.LateUpdate",
+                                  "both.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, InactiveObjectAwakesOnFirstActivation) {
   GameObject* root = engine::Instantiate(ThreeObjectTemplate(&journal));
   GameObject* b = root->GetTransform()->Find("b")->GetGameObject();

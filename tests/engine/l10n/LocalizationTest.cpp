@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
@@ -78,6 +80,19 @@ TEST_F(LocalizationTest, LaterFilesAddAndOverrideByColumnName) {
   Localization::SetLanguage("VietNamese");
   EXPECT_EQ(Localization::Get("Hub/play"), "Bắt đầu");
   EXPECT_EQ(Localization::Get("Hub/shop"), "Tiệm");
+}
+
+TEST_F(LocalizationTest, ListsItsLanguagesInTableOrderAndAnswersWhetherItHasOne) {
+  Localization::LoadFromText("a.csv", "key,VietNamese,English\nHub/play,Chơi,Play\n");
+  Localization::LoadFromText("b.csv", "key,English,Français\nHub/play,Play,Jouer\n");
+  EXPECT_EQ(Localization::Languages(), (std::vector<std::string>{"VietNamese", "English", "Français"}));
+  EXPECT_TRUE(Localization::HasLanguage("Français"));
+  EXPECT_FALSE(Localization::HasLanguage("français")) << "names match exactly";
+  EXPECT_FALSE(Localization::HasLanguage(""));
+
+  // Unloaded, the list loads the shipped files first.
+  Localization::Clear();
+  EXPECT_EQ(Localization::Languages(), (std::vector<std::string>{"English", "VietNamese"}));
 }
 
 TEST_F(LocalizationTest, BadRowsAreLoggedAndSkipped) {

@@ -2,6 +2,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -402,6 +403,45 @@ TEST_F(TriggerTest, ContactsGoToEveryBehaviourOfTheObjectEvenDisabledOnes) {
   EXPECT_EQ(Take(), (Lines{"a enter b/Tagb", "b enter a/Taga", "b enter a/Taga"}));
 }
 
+// Stay handlers in the shapes a script may give them: private, and inherited from a parent class.
+class PrivateStays : public engine::Behaviour {
+ public:
+  int stays = 0;
+
+ private:
+  void OnTriggerStay2D(Collider2D*) override { ++stays; }
+};
+class InheritedStays : public PrivateStays {};
+class NoStays : public engine::Behaviour {
+ public:
+  int enters = 0;
+  void OnTriggerEnter2D(Collider2D*) override { ++enters; }
+};
+
+TEST_F(TriggerTest, StaysReachEveryScriptWithAStayHandlerWhenAndWhereverItWasAdded) {
+  // b's object starts with scripts that have no stay handler; handlers come and go while the
+  // contact lasts, each hearing every step's stay from the step after it was added.
+  Box("a", {0.f, 0.f, 0.f});
+  auto* object = GameObject::Create("b");
+  auto* quiet = object->AddComponent<NoStays>();
+  object->AddComponent<BoxCollider2D>();
+  RunFrames(3);
+  EXPECT_EQ(quiet->enters, 1);
+  auto* first = object->AddComponent<PrivateStays>();
+  RunFrames(2);
+  auto* second = object->AddComponent<InheritedStays>();
+  RunFrames(2);
+  EXPECT_EQ(first->stays, 4);
+  EXPECT_EQ(second->stays, 2);
+  engine::Destroy(first);
+  RunFrames(2);  // the first goes at the end of the first of these
+  EXPECT_EQ(second->stays, 4);
+  auto* third = object->AddComponent<PrivateStays>();
+  engine::Destroy(second);
+  RunFrames(2);
+  EXPECT_EQ(third->stays, 2) << "a handler removed does not take the others' stays with it";
+}
+
 TEST_F(TriggerTest, CollidersOfOneObjectDoNotTouchEachOther) {
   BoxCollider2D* a = Box("a", {0.f, 0.f, 0.f});
   a->GetGameObject()->AddComponent<CircleCollider2D>();
@@ -441,6 +481,57 @@ TEST_F(TriggerTest, TheSweepFindsExactlyWhatAPairwiseCheckFinds) {
     ASSERT_EQ(system.ContactCount(), expected) << "frame " << frame;
   }
   EXPECT_EQ(system.ColliderCount(), 160u);
+}
+
+TEST_F(TriggerTest, AMixedCrowdHearsWhatAPairwiseCheckFindsInRegistrationOrder) {
+  // Two thirds silent bodies, a third reporting shapes, on a coarse grid so that many left edges
+  // are equal and many shapes only touch; each frame they move and a few switch their reporting.
+  // The enters and exits of a frame are exactly the pairs with a reporting side that a pairwise
+  // check finds arriving and leaving, in the order of the older side's registration, then the
+  // newer's (the colliders register in creation order here).
+  constexpr std::size_t kCount = 150;
+  std::vector<BoxCollider2D*> all;
+  auto grid = [](int lo, int hi) { return static_cast<float>(engine::Random::RangeInt(lo, hi)) * 0.25f; };
+  for (std::size_t i = 0; i < kCount; ++i) {
+    all.push_back(Box("o" + std::to_string(i), {0.f, 0.f, 0.f}, {grid(1, 8), grid(1, 6)}));
+    all.back()->SetReportsContacts(i % 3 == 0);
+  }
+  std::vector<std::pair<std::size_t, std::size_t>> before;
+  for (int frame = 0; frame < 25; ++frame) {
+    for (BoxCollider2D* c : all) Move(c, {grid(-40, 40), grid(-6, 6), 0.f});
+    for (int flips = 0; flips < 5; ++flips) {
+      BoxCollider2D* c = all[static_cast<std::size_t>(engine::Random::RangeInt(0, static_cast<int>(kCount)))];
+      c->SetReportsContacts(!c->ReportsContacts());
+    }
+    std::vector<std::pair<std::size_t, std::size_t>> now;
+    for (std::size_t i = 0; i < kCount; ++i) {
+      for (std::size_t j = i + 1; j < kCount; ++j) {
+        bool tracked = all[i]->ReportsContacts() || all[j]->ReportsContacts();
+        if (tracked && all[i]->Overlaps(*all[j])) now.emplace_back(i, j);
+      }
+    }
+    Lines expected;
+    auto note = [&](std::pair<std::size_t, std::size_t> pair, const char* what) {
+      const std::string a = "o" + std::to_string(pair.first);
+      const std::string b = "o" + std::to_string(pair.second);
+      expected.push_back(a + " " + what + " " + b + "/Tag" + b);
+      expected.push_back(b + " " + what + " " + a + "/Tag" + a);
+    };
+    for (std::size_t i = 0, j = 0; i < before.size() || j < now.size();) {
+      if (j == now.size() || (i < before.size() && before[i] < now[j])) {
+        note(before[i++], "exit");
+      } else if (i == before.size() || now[j] < before[i]) {
+        note(now[j++], "enter");
+      } else {
+        ++i;
+        ++j;
+      }
+    }
+    RunFrames(1);
+    ASSERT_EQ(Take(), expected) << "frame " << frame;
+    ASSERT_EQ(engine::Engine::Get().System<engine::TriggerSystem>().ContactCount(), now.size()) << "frame " << frame;
+    before = std::move(now);
+  }
 }
 
 TEST_F(TriggerTest, HalfACrowdLeavingInOneFrameTellsEachPartnerStillThereOnce) {

@@ -8,6 +8,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Log.h"
+#include "engine/render/ArtIndex.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PictureStore.h"
 #include "engine/render/SpriteLook.h"
@@ -131,6 +132,7 @@ TEST_F(RenderTest, ImagesHonourColourGreyMaterialAndCanvasOrder) {
   grey->SetMaterial(&engine::Material::Gray());
   Image* sprite = MakeImage("Icon", bottom, {600.f, 100.f, 200.f, 100.f}, Color::White());
   sprite->SetSprite("UI/Icons/icon_gold");
+  engine::ArtIndex::LoadFromText(R"({"pictures": []})");  // no pictures: the labelled shape
   Draw();
   EXPECT_TRUE(SameColor(At(175.f, 150.f), kBlue)) << "the higher canvas is drawn over the lower one";
   EXPECT_TRUE(SameColor(At(225.f, 150.f), kRed));
@@ -251,6 +253,7 @@ TEST_F(RenderTest, SkeletonsAreFiguresWithTheirNameAndAnimation) {
   auto* skeleton = object->AddComponent<engine::SkeletonAnimation>();
   skeleton->SetSkeletonData(std::make_shared<engine::SkeletonData>(def));
   skeleton->Initialize();
+  engine::ArtIndex::LoadFromText(R"({"pictures": []})");  // no figures: the labelled stand-in
   RunFrames(1);
   Draw();
   Color body = SpriteLook::ColorOf("Hero/hero_7/hero_7_SkeletonData");
