@@ -41,9 +41,10 @@ constexpr Vector2 kLeft{0.f, 0.5f};
 constexpr Vector2 kTopLeft{0.f, 1.f};
 constexpr float kTeamScale = 0.5f;  // heads are 200 units at their native size
 
-constexpr const char* kMedals[] = {"UI/PvP/rank_medal_1", "UI/PvP/rank_medal_2", "UI/PvP/rank_medal_3"};
-constexpr const char* kRowBackgrounds[] = {"UI/PvP/rank_row_odd", "UI/PvP/rank_row_even"};
-constexpr const char* kResults[] = {"UI/PvP/history_defeat", "UI/PvP/history_victory"};
+// Named so that the art index gives them its trophy, panel and swords pictures.
+constexpr const char* kMedals[] = {"Rank/medal_1", "Rank/medal_2", "Rank/medal_3"};
+constexpr const char* kRowBackgrounds[] = {"UI/PvP/row_bg_odd", "UI/PvP/row_bg_even"};
+constexpr const char* kResults[] = {"PvP/result_defeat", "Rank/result_victory"};
 
 template <class Owner, class Method>
 void Wire(engine::Button* button, Owner* owner, Method method) {
