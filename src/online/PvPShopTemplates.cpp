@@ -92,7 +92,7 @@ GameObject* BuildOffer(Transform* parent) {
   GameObject* picture = ui_widgets::Box("fragmentImage", at, kCentre, {0.f, 10.f}, {110.f, 110.f});
   offer->fragmentImage = ui_widgets::Fill(picture, engine::Color::White());
   offer->numberFragmentText =
-      ui_widgets::Label("numberFragmentText", at, kCentre, {150.f, 60.f}, {120.f, 50.f}, "", 30, kInk);
+      ui_widgets::Label("numberFragmentText", at, kCentre, {150.f, 10.f}, {120.f, 50.f}, "", 30, kInk);
   GameObject* price = ui_widgets::Box("Price", at, {0.5f, 0.f}, {0.f, 45.f}, {300.f, 70.f});
   ui_widgets::Fill(price, kAction);
   ui_widgets::Label("TicketCaption", price->GetTransform(), kCentre, {-70.f, 0.f}, {150.f, 60.f},
