@@ -21,8 +21,9 @@ namespace battle_bench {
 
 inline constexpr float kFrame = 1.f / 60.f;
 
-// `heroPrefix` names the hero templates the stage controller spawns (team 1, 2, 3).
-inline ObjectGameManager* LoadBattle(const std::string& heroPrefix) {
+// A fresh engine with the battle registered and the hub's data objects (the tables, the state
+// store and the stat formula) on an in-memory settings store, at a fixed seed.
+inline DataManager& FreshBattleWorld() {
   static bool registered = false;
   if (!registered) {
     registered = true;
@@ -40,6 +41,12 @@ inline ObjectGameManager* LoadBattle(const std::string& heroPrefix) {
     object->AddComponent<DataManager>()->csvReader = reader;
     object->AddComponent<HeroRecipe>();
   }
+  return *DataManager::Instance.Value();
+}
+
+// `heroPrefix` names the hero templates the stage controller spawns (team 1, 2, 3).
+inline ObjectGameManager* LoadBattle(const std::string& heroPrefix) {
+  FreshBattleWorld();
   DataManager::Instance->selectedHero.selected = {1, 2, 3};
   MapManager::LevelNow = 1;
   engine::Engine::Get().LoadScene(battle_content::kScene);

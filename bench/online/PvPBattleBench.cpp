@@ -20,30 +20,13 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "hub/MainManager.h"
 #include "online/PanelPvP.h"
+#include "battle/BattleBenchWorld.h"
 
 namespace {
 
-constexpr float kFrame = 1.f / 60.f;
 
 std::vector<HeroControl*> StartPvPBattle() {
-  static bool registered = false;
-  if (!registered) {
-    registered = true;
-    RegisterBattle();
-  }
-  engine::Engine::Reset();
-  engine::GameStatics::ResetAll();
-  engine::Log::SetEcho(false, false);
-  engine::PlayerPrefs::OpenInMemory();
-  engine::Random::InitState(7);
-  {
-    engine::CreationScope scope;
-    auto* object = engine::GameObject::Create("DataManager");
-    auto* reader = object->AddComponent<CSVReader>();
-    object->AddComponent<DataManager>()->csvReader = reader;
-    object->AddComponent<HeroRecipe>();
-  }
-  DataManager& store = *DataManager::Instance.Value();
+  DataManager& store = battle_bench::FreshBattleWorld();
   store.heroPvP_Get._pvpData.selected = {4, 5, 6};
   EnemPvP_Get opponent;
   opponent._pvpData.selected = {7, 8, 9};
@@ -54,7 +37,7 @@ std::vector<HeroControl*> StartPvPBattle() {
   engine::Engine::Get().LoadScene(battle_content::kScene);
   engine::Engine::Get().LoadPendingSceneNow();
   // Until both sides are at each other.
-  for (int i = 0; i < 240; ++i) engine::Engine::Get().Tick(kFrame);
+  for (int i = 0; i < 240; ++i) engine::Engine::Get().Tick(battle_bench::kFrame);
   std::vector<HeroControl*> heroes;
   auto* registry = engine::FindObjectOfType<ObjectGameManager>();
   for (auto* list : {&registry->lstHero, &registry->lstEnemy}) {
@@ -71,7 +54,7 @@ void BM_PvPBattleFrame(benchmark::State& state) {
   for (auto _ : state) {
     for (HeroControl* hero : heroes) hero->healthNow = 1 << 28;  // the fight goes on
     const auto start = std::chrono::steady_clock::now();
-    engine.Tick(kFrame);
+    engine.Tick(battle_bench::kFrame);
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
   int targeting = 0;

@@ -84,29 +84,27 @@ TEST_F(WriteScopeTest, EveryEconomyActionSavesWholeOrNotAtAll) {
   if constexpr (!FailureHook<engine::SettingsStore>) {
     GTEST_SKIP() << "this build's settings store has no write-failure hook";
   } else {
-    const Action actions[] = {
-        {"collect",
-         {.cookingStove = 2, .cookingMinutesAgo = 75.},
-         false,
-         [](EconomyTest&) { ASSERT_TRUE(Press("ButtonReceive2")); }},
-        {"instant finish",
-         {.cookingStove = 3, .cookingMinutesAgo = 10.},
-         false,
-         [](EconomyTest&) { ASSERT_TRUE(Press("ButtonReceiveByDiamond3")); }},
-        {"cook", {.cookingStove = 0}, false, [](EconomyTest&) { ASSERT_TRUE(Press("ButtonCook2")); }},
-        {"single draw", {}, true, [](EconomyTest&) { ASSERT_TRUE(Press("ButtonOpen100")); }},
-        {"ten draws", {}, true, [](EconomyTest&) { ASSERT_TRUE(Press("ButtonOpen900")); }},
-        {"single draw for cookies",
-         {},
-         true,
-         [](EconomyTest&) { ASSERT_TRUE(Press("OpenWithFlower")); },
-         ItemCookies_Save({0, 0, 10})},
-        {"ten draws for cookies",
-         {},
-         true,
-         [](EconomyTest&) { ASSERT_TRUE(Press("OpenWithFlour")); },
-         ItemCookies_Save({0, 100, 0})},
+    // Added one by one: GCC 12 at -O3 reports a braced list of these as maybe uninitialized.
+    std::vector<Action> actions;
+    auto add = [&actions](const char* name, full_save::Options save, bool dial, std::function<void(EconomyTest&)> run,
+                          ItemCookies_Save cookies = ItemCookies_Save({30, 12, 5})) {
+      actions.push_back(Action{name, std::move(save), dial, std::move(run), std::move(cookies)});
     };
+    full_save::Options stove2Done, stove3Cooking, idle;
+    stove2Done.cookingStove = 2;
+    stove2Done.cookingMinutesAgo = 75.;
+    stove3Cooking.cookingStove = 3;
+    stove3Cooking.cookingMinutesAgo = 10.;
+    idle.cookingStove = 0;
+    add("collect", stove2Done, false, [](EconomyTest&) { ASSERT_TRUE(Press("ButtonReceive2")); });
+    add("instant finish", stove3Cooking, false, [](EconomyTest&) { ASSERT_TRUE(Press("ButtonReceiveByDiamond3")); });
+    add("cook", idle, false, [](EconomyTest&) { ASSERT_TRUE(Press("ButtonCook2")); });
+    add("single draw", {}, true, [](EconomyTest&) { ASSERT_TRUE(Press("ButtonOpen100")); });
+    add("ten draws", {}, true, [](EconomyTest&) { ASSERT_TRUE(Press("ButtonOpen900")); });
+    add("single draw for cookies", {}, true, [](EconomyTest&) { ASSERT_TRUE(Press("OpenWithFlower")); },
+        ItemCookies_Save({0, 0, 10}));
+    add("ten draws for cookies", {}, true, [](EconomyTest&) { ASSERT_TRUE(Press("OpenWithFlour")); },
+        ItemCookies_Save({0, 100, 0}));
     for (const Action& action : actions) {
       SCOPED_TRACE(action.name);
       Snapshot before, after, saved;
