@@ -161,6 +161,8 @@ void RegisterTemplates() {
   engine::Resources::Register(PanelLogin::kPath, BuildPanelLogin);
   engine::Resources::Register(PanelSyncData::kPath, BuildPanelSyncData);
   RegisterPvPTemplates();
+  RegisterRankingTemplates();
+  RegisterPvPShopTemplates();
   for (int hero = 1; hero <= PanelSyncData::kAvatars; ++hero) {
     engine::SpriteCatalog::SetNativeSize(PanelSyncData::AvatarPath(hero), {200.f, 200.f});
   }

@@ -110,19 +110,29 @@ TEST_F(HubButtonsTest, ComingButtonsAreGreyAndToastWhileAButtonWithItsScreenOpen
   EXPECT_EQ(main.TempPanelBot->Name(), "RealMission");
   EXPECT_EQ(ButtonBackControl::idButton.Value(), 18);
 
-  for (const char* name : {"ButtonRanking"}) {
-    EXPECT_TRUE(ButtonBinding::IsComing(Find(name)->GetComponent<engine::Button>())) << name;
-  }
-  for (const char* name : {"ButtonGiftCode", "ButtonPlay", "ButtonPvP"}) {
+  // Every screen behind the hub's buttons exists now: none of them is coming any more.
+  for (const char* name : {"ButtonGiftCode", "ButtonPlay", "ButtonPvP", "ButtonRanking", "ButtonRate", "ButtonGiftHero_1",
+                           "HubShopGold"}) {
     EXPECT_FALSE(ButtonBinding::IsComing(Find(name)->GetComponent<engine::Button>())) << name;
   }
   EXPECT_EQ(main.redPointKitchen->GetComponent<engine::Image>()->GetMaterial(), nullptr)
       << "a dot keeps its red";
   engine::Log::Clear();
   ASSERT_TRUE(Press("ButtonBack"));
-  ASSERT_TRUE(Press("ButtonRanking"));
+  // A button whose screen is not built is coming: greyed with its badge, and its tap toasts.
+  engine::Button* unbuilt = nullptr;
+  {
+    engine::CreationScope scope;
+    unbuilt = ui_widgets::CaptionButton("ButtonUnbuilt", Find("Canvas")->GetTransform(), {0.5f, 0.5f}, {0.f, 300.f},
+                                        {200.f, 100.f}, "Main/btn_back", 30, engine::Color::White());
+    auto* coming = engine::GameObject::Create("ComingButtons")->AddComponent<HubButtons>();
+    coming->_Main = &main;
+    coming->Add(unbuilt, "Test/NotBuiltYet", &MainManager::ButtonOpenPanelMission);
+  }
+  EXPECT_TRUE(ButtonBinding::IsComing(unbuilt));
+  ASSERT_TRUE(Press("ButtonUnbuilt"));
   EXPECT_EQ(ToastText(), engine::Localization::Get(MainManager::kComingSoonKey));
-  EXPECT_TRUE(engine::Log::Contains("'Bot/PvP/PanelRanking' is coming soon"));
+  EXPECT_TRUE(engine::Log::Contains("'Test/NotBuiltYet' is coming soon"));
   EXPECT_EQ(ButtonBackControl::idButton.Value(), 0) << "the operation did not run";
   EXPECT_FALSE(Shown(main.panelTopMap));
 

@@ -43,7 +43,7 @@ TEST_F(SceneChainTest, StartLeadsToTheHubOfAFullSaveWhoseComingButtonsToast) {
   RunSeconds(1.1f);
   EXPECT_EQ(main.timeEnergyText[0]->GetText(), "02:26") << "30 s before the first loading screen, its 3 s and the first tick";
 
-  ASSERT_TRUE(Press("ButtonRanking"));
+  ASSERT_TRUE(Press("ButtonGiftHero_1"));
   engine::GameObject* toast = Find("DialogNotification");
   ASSERT_NE(toast, nullptr);
   EXPECT_EQ(toast->GetTransform()->GetChild(0)->GetGameObject()->GetComponent<engine::Text>()->GetText(),

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "online/CloudAnswers.h"
+#include "online/FlagDownload.h"
+#include "online/PvPHistoryReader.h"
 #include "online/PvPClient.h"
 #include "online/PvPReaders.h"
 #include "tools/botupload/MissingRanks.h"
@@ -169,4 +171,66 @@ TEST(AnswerFuzzTest, PvPAnswersAreRefusedOrReadWithinLimits) {
   for (int i = 0; i < 5000; ++i) nested += "{\\\"a\\\":";
   nested += "1\"}]}";
   CheckPvP(nested);
+}
+
+TEST(AnswerFuzzTest, HistoryAnswersAndCountryCodesAreRefusedOrReadSafely) {
+  std::string good = "<?xml version=\"1.0\"?><history>";
+  for (int i = 0; i < 3; ++i) {
+    good += "<battle><idBattle>" + std::to_string(i) +
+            "</idBattle><idComperit>player_1</idComperit><userRank>4</userRank><nameComperit>T&amp;m</nameComperit>"
+            "<rankComperit>3</rankComperit><heroInfo><![CDATA[{\"level\":2}]]></heroInfo><pvpData>{}</pvpData>"
+            "<comHeroInfo/><comPvpData/><countryComperit>JP</countryComperit><victory>1</victory>"
+            "<isAttack>0</isAttack></battle>";
+  }
+  good += "</history>";
+  ASSERT_EQ(PvPHistoryReader::Read(good)->size(), 3u);
+  auto check = [](const std::string& text) {
+    std::optional<std::vector<HistoryPvP>> battles = PvPHistoryReader::Read(text);
+    if (battles) {
+      EXPECT_LE(battles->size(), text.size() / 8 + 1) << "no battle from nothing";
+    }
+  };
+  std::mt19937 random(20270106);
+  const std::string alphabet = "<>/!?[]&;#x\"= abcdeltgmpCDAT0123456789-";
+  for (std::size_t n = 0; n <= good.size(); ++n) check(good.substr(0, n));
+  for (int i = 0; i < 3000; ++i) {
+    std::string mutated = good;
+    for (int k = 1 + static_cast<int>(random() % 4); k > 0; --k) {
+      const std::size_t at = random() % mutated.size();
+      switch (random() % 3) {
+        case 0: mutated[at] = alphabet[random() % alphabet.size()]; break;
+        case 1: mutated.erase(at, 1 + random() % 8); break;
+        default: mutated.insert(at, 1, alphabet[random() % alphabet.size()]);
+      }
+      if (mutated.empty()) mutated = "<";
+    }
+    check(mutated);
+  }
+  for (int i = 0; i < 2000; ++i) {
+    std::string bytes(random() % 200, '\0');
+    for (char& c : bytes) c = static_cast<char>(random() & 0xFF);
+    check(bytes);
+    // A code goes into the address only as letters; the rest of the address is the host's.
+    const std::string code = bytes.substr(0, random() % 5);
+    if (std::optional<platform::HttpRequest> request = FlagDownload::Request(code)) {
+      EXPECT_LE(code.size(), FlagDownload::kMaxCodeLetters);
+      const std::string tail = request->url.substr(request->url.rfind("/Flags/") + 7);
+      EXPECT_EQ(tail, FlagDownload::Upper(code) + ".png");
+      for (char c : FlagDownload::Upper(code)) EXPECT_TRUE(c >= 'A' && c <= 'Z');
+    }
+    (void)FlagDownload::PngSize(bytes);
+  }
+  std::string deep;
+  for (int i = 0; i < 20000; ++i) deep += "<battle>";
+  check(deep);
+  check(std::string(100000, '<'));
+  std::string nestedText = "<h><battle><nameComperit>";
+  for (int i = 0; i < 200000; ++i) nestedText += "<a>";
+  nestedText += "x";
+  for (int i = 0; i < 200000; ++i) nestedText += "</a>";
+  nestedText += "</nameComperit></battle></h>";
+  const std::optional<std::vector<HistoryPvP>> nested = PvPHistoryReader::Read(nestedText);
+  ASSERT_TRUE(nested.has_value());
+  ASSERT_EQ(nested->size(), 1u);
+  EXPECT_EQ((*nested)[0].nameComperit, "x") << "a deep text is read without running out of stack";
 }

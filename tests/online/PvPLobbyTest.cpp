@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "PvPFixture.h"
+#include "online/PanelHistoryPvP.h"
+#include "online/PanelRewardPvP.h"
+#include "online/PanelShopPvP.h"
 #include "data/HeroRecipe.h"
 #include "engine/ui/InputField.h"
 
@@ -323,20 +326,24 @@ TEST_F(PvPTest, ANameTooShortKeepsTheDialogAndALongerOneIsStoredAsTyped) {
   EXPECT_EQ(server->CountRows("pvp"), 51);
 }
 
-TEST_F(PvPTest, TheOverlaysToComeOpenNothingAndTheTeamButtonHandsOverToTheSelection) {
+TEST_F(PvPTest, TheOverlaysOpenAboveTheLobbyAndTheTeamButtonHandsOverToTheSelection) {
   StartHub();
   PanelPvP* lobby = OpenLobby();
   ASSERT_NE(lobby, nullptr);
   RunSeconds(0.5f);
-  engine::Log::Clear();
-  for (const char* button : {"ButtonShop", "ButtonHistory", "ButtonReward"}) {
-    ASSERT_TRUE(Press(button)) << button;
-  }
-  for (const char* path : {"Bot/PvP/PanelShopPvP", "Bot/PvP/PanelHistoryPvP", "Bot/PvP/PanelRewardPvP"}) {
-    EXPECT_EQ(engine::Log::CountContaining(std::string("no screen at ") + path), 1u) << path;
-  }
+  lobby->ButtonShop();
+  lobby->ButtonHistory();
+  lobby->ButtonReward();
+  EXPECT_TRUE(Settle());
+  EXPECT_NE(engine::FindObjectOfType<PanelShopPvP>(), nullptr);
+  EXPECT_NE(engine::FindObjectOfType<PanelHistoryPvP>(), nullptr);
+  EXPECT_NE(engine::FindObjectOfType<PanelRewardPvP>(), nullptr);
+  EXPECT_EQ(Lobby(), lobby) << "the lobby stays beneath them";
+  EXPECT_EQ(Overlays(), 0);
+  for (auto* shop : engine::Engine::Get().FindObjectsOfType<PanelShopPvP>()) shop->ButtonClose();
+  for (auto* history : engine::Engine::Get().FindObjectsOfType<PanelHistoryPvP>()) history->ButtonClose();
+  for (auto* reward : engine::Engine::Get().FindObjectsOfType<PanelRewardPvP>()) reward->ButtonClose();
   RunFrames(1);
-  EXPECT_EQ(Lobby(), lobby) << "the lobby stays";
   ASSERT_TRUE(Press("ButtonSelectHero"));
   RunFrames(1);
   EXPECT_EQ(Lobby(), nullptr);
