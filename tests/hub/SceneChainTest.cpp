@@ -27,7 +27,7 @@ TEST_F(SceneChainTest, FromTheSplashThroughTheFirstLoadingScreenToTheHub) {
   EXPECT_TRUE(Singleton<App>::HasInstance);
 }
 
-TEST_F(SceneChainTest, StartLeadsToTheHubOfAFullSaveWhoseComingButtonsToast) {
+TEST_F(SceneChainTest, StartLeadsToTheHubOfAFullSaveWhoseButtonsOpenTheirScreens) {
   full_save::Write({.energy = 62, .energyStampSecondsAgo = 30.});
   LoadNow(hub_content::kFirstLoading);
   RunSeconds(3.1f);
@@ -43,9 +43,9 @@ TEST_F(SceneChainTest, StartLeadsToTheHubOfAFullSaveWhoseComingButtonsToast) {
   RunSeconds(1.1f);
   EXPECT_EQ(main.timeEnergyText[0]->GetText(), "02:26") << "30 s before the first loading screen, its 3 s and the first tick";
 
+  // No button of the hub is coming any more: the offer's button opens its screen, with no toast.
   ASSERT_TRUE(Press("ButtonGiftHero_1"));
-  engine::GameObject* toast = Find("DialogNotification");
-  ASSERT_NE(toast, nullptr);
-  EXPECT_EQ(toast->GetTransform()->GetChild(0)->GetGameObject()->GetComponent<engine::Text>()->GetText(),
-            "Coming soon!");
+  RunFrames(1);
+  EXPECT_EQ(Find("DialogNotification"), nullptr);
+  EXPECT_FALSE(engine::Log::Contains("is coming soon"));
 }
