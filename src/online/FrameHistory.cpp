@@ -1,5 +1,6 @@
 #include "online/FrameHistory.h"
 
+#include <array>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -65,26 +66,28 @@ SelectedHero FrameHistory::ReadTeam(const std::string& pvpData) {
 }
 
 int FrameHistory::SidePower(const SelectedHero& team, const std::string& heroInfo) {
+  // The rosters are built around the heroes read: a default roster would make 30 heroes (two
+  // lists each) only to drop them, twice a row.
   std::optional<HistoryRoster> roster = engine::Json::Read<HistoryRoster>(heroInfo);
-  HeroInfo_Save levels;
   if (roster && !roster->heroInfo.empty()) {
-    levels.heroInfo = std::move(roster->heroInfo);
+    HeroInfo_Save levels(std::move(roster->heroInfo), PvPReaders::kMinHero, std::string(), 0);
     PvPReaders::ValidateRoster(levels);
     return PanelPvP::TeamPower(team.selected, levels, levels);
   }
   // One hero's record: its level and star for every hero of the team, no gems.
   std::optional<HeroInfo> one = engine::Json::Read<HeroInfo>(heroInfo);
-  HeroInfo_Save single;
-  single.heroInfo.assign(1, one ? std::move(*one) : HeroInfo{});
+  std::vector<HeroInfo> heroes;
+  heroes.push_back(one ? std::move(*one) : HeroInfo{});
+  HeroInfo_Save single(std::move(heroes), PvPReaders::kMinHero, std::string(), 0);
   PvPReaders::ValidateRoster(single);
   const HeroInfo& hero = single.heroInfo[0];
   const HeroRecipe* recipe = HeroRecipe::Instance.Value().get();
   if (!recipe) return 0;
-  const std::vector<int> noGems(HeroInfo::kSlots, 0);
+  static constexpr std::array<int, HeroInfo::kSlots> kNoGems{};
   long long power = 0;
   for (int id : team.selected) {
     if (id < PvPReaders::kMinHero || id > PvPReaders::kMaxHero) continue;
-    power += recipe->ReturnPowerHero(id, hero.level, hero.star, noGems);
+    power += recipe->ReturnPowerHero(id, hero.level, hero.star, kNoGems);
   }
   return static_cast<int>(std::min<long long>(power, 2147483647LL));
 }
