@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiWidgets.h"
 #include "online/OnlineContent.h"
+#include "online/OnlinePanelParts.h"
 #include "online/PanelLogin.h"
 #include "online/PanelSyncData.h"
 
@@ -31,19 +32,6 @@ constexpr engine::Color kQuiet{0.55f, 0.5f, 0.45f, 1.f};
 constexpr engine::Color kClose{0.75f, 0.25f, 0.2f, 1.f};
 constexpr engine::Vector2 kCentre{0.5f, 0.5f};
 
-// The dimmed cover and the frame in its middle.
-GameObject* Backdrop(const char* name, Transform* parent, engine::Vector2 frameSize, GameObject*& frame) {
-  GameObject* root = ui_widgets::FullScreen(name, parent);
-  auto* canvas = root->AddComponent<engine::Canvas>();
-  canvas->SetOverrideSorting(true);
-  canvas->SetSortingOrder(kPanelSorting);
-  ui_widgets::Fill(root, {0.f, 0.f, 0.f, 0.6f});
-  root->AddComponent<engine::BlockingPanel>();
-  frame = ui_widgets::Box("Frame", root->GetTransform(), kCentre, {0.f, 0.f}, frameSize);
-  ui_widgets::Fill(frame, kFrame);
-  return root;
-}
-
 engine::Button* CloseButton(Transform* frame, engine::Vector2 frameSize) {
   return ui_widgets::CaptionButton("ButtonClose", frame, kCentre, {frameSize.x / 2.f - 60.f, frameSize.y / 2.f - 60.f},
                                    {100.f, 100.f}, "Online/close", 48, kClose);
@@ -60,7 +48,7 @@ void Wire(engine::Button* button, Panel* panel, Method method) {
 GameObject* BuildPanelLogin(Transform* parent) {
   const engine::Vector2 size{1100.f, 760.f};
   GameObject* frame = nullptr;
-  GameObject* root = Backdrop("PanelLogin", parent, size, frame);
+  GameObject* root = Backdrop("PanelLogin", parent, size, kFrame, "Frame", frame);
   Transform* f = frame->GetTransform();
   ui_widgets::Label("Title", f, kCentre, {0.f, 270.f}, {900.f, 110.f}, "Online/login_title", 64, kInk);
   ui_widgets::Label("Hint", f, kCentre, {0.f, 170.f}, {960.f, 80.f}, "Online/login_hint", 34, kInk);
@@ -118,7 +106,7 @@ Column BuildColumn(Transform* frame, const std::string& side, float x, const cha
 GameObject* BuildPanelSyncData(Transform* parent) {
   const engine::Vector2 size{1560.f, 900.f};
   GameObject* frame = nullptr;
-  GameObject* root = Backdrop("PanelSyncData", parent, size, frame);
+  GameObject* root = Backdrop("PanelSyncData", parent, size, kFrame, "Frame", frame);
   Transform* f = frame->GetTransform();
   ui_widgets::Label("Title", f, kCentre, {0.f, 380.f}, {900.f, 100.f}, "Online/sync_title", 60, kInk);
   engine::Text* userId = ui_widgets::Label("_userID", f, kCentre, {-120.f, 310.f}, {1000.f, 60.f}, "", 34, kInk);

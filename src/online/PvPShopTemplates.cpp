@@ -15,6 +15,7 @@
 #include "engine/ui/UiWidgets.h"
 #include "online/ButtonShopPvP.h"
 #include "online/OnlineContent.h"
+#include "online/OnlinePanelParts.h"
 #include "online/PanelRewardPvP.h"
 #include "online/PanelShopPvP.h"
 
@@ -34,26 +35,6 @@ constexpr engine::Color kClose{0.75f, 0.25f, 0.2f, 1.f};
 constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kOfferSize{440.f, 300.f};
 
-template <class Owner, class Method>
-void Wire(engine::Button* button, Owner* owner, Method method) {
-  engine::Ref<Owner> self(owner);
-  button->AddListener([self, method] {
-    if (Owner* o = self.Get()) (o->*method)();
-  });
-}
-
-GameObject* Backdrop(const char* name, Transform* parent, Vector2 size, GameObject*& frame) {
-  GameObject* root = ui_widgets::FullScreen(name, parent);
-  auto* canvas = root->AddComponent<engine::Canvas>();
-  canvas->SetOverrideSorting(true);
-  canvas->SetSortingOrder(kPanelSorting);
-  ui_widgets::Fill(root, {0.f, 0.f, 0.f, 0.6f});
-  root->AddComponent<engine::BlockingPanel>();
-  frame = ui_widgets::Box("bgParent", root->GetTransform(), kCentre, {0.f, 0.f}, size);
-  ui_widgets::Fill(frame, kFrame);
-  return root;
-}
-
 engine::Button* CloseButton(Transform* frame) {
   return ui_widgets::CaptionButton("ButtonClose", frame, {1.f, 1.f}, {-60.f, -60.f}, {100.f, 100.f}, "Online/close",
                                    48, kClose);
@@ -62,7 +43,7 @@ engine::Button* CloseButton(Transform* frame) {
 GameObject* BuildPanelRewardPvP(Transform* parent) {
   const Vector2 size{1100.f, 700.f};
   GameObject* frame = nullptr;
-  GameObject* root = Backdrop("PanelRewardPvP", parent, size, frame);
+  GameObject* root = Backdrop("PanelRewardPvP", parent, size, kFrame, "bgParent", frame);
   auto* panel = root->AddComponent<PanelRewardPvP>();
   panel->bgParent = frame->GetTransform();
   Transform* f = frame->GetTransform();
@@ -105,7 +86,7 @@ GameObject* BuildOffer(Transform* parent) {
 GameObject* BuildPanelShopPvP(Transform* parent) {
   const Vector2 size{1560.f, 940.f};
   GameObject* frame = nullptr;
-  GameObject* root = Backdrop("PanelShopPvP", parent, size, frame);
+  GameObject* root = Backdrop("PanelShopPvP", parent, size, kFrame, "bgParent", frame);
   auto* shop = root->AddComponent<PanelShopPvP>();
   shop->bgParent = frame->GetTransform();
   Transform* f = frame->GetTransform();

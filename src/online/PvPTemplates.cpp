@@ -17,6 +17,7 @@
 #include "engine/ui/UiWidgets.h"
 #include "online/FrameSelectEnemy.h"
 #include "online/OnlineContent.h"
+#include "online/OnlinePanelParts.h"
 #include "online/PanelPvP.h"
 
 namespace online_content {
@@ -39,14 +40,6 @@ constexpr engine::Color kClose{0.75f, 0.25f, 0.2f, 1.f};
 constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kTopLeft{0.f, 1.f};
 constexpr Vector2 kCardSize{900.f, 190.f};
-
-template <class Owner, class Method>
-void Wire(engine::Button* button, Owner* owner, Method method) {
-  engine::Ref<Owner> self(owner);
-  button->AddListener([self, method] {
-    if (Owner* o = self.Get()) (o->*method)();
-  });
-}
 
 GameObject* BuildCard(Transform* parent) {
   GameObject* root = ui_widgets::Box("FrameSelectEnemy", parent, kTopLeft, {0.f, 0.f}, kCardSize);

@@ -20,6 +20,7 @@
 #include "online/FrameHistory.h"
 #include "online/FrameRankPvP.h"
 #include "online/OnlineContent.h"
+#include "online/OnlinePanelParts.h"
 #include "online/PanelHistoryPvP.h"
 #include "online/PanelRanking.h"
 
@@ -45,27 +46,6 @@ constexpr float kTeamScale = 0.5f;  // heads are 200 units at their native size
 constexpr const char* kMedals[] = {"Rank/medal_1", "Rank/medal_2", "Rank/medal_3"};
 constexpr const char* kRowBackgrounds[] = {"UI/PvP/row_bg_odd", "UI/PvP/row_bg_even"};
 constexpr const char* kResults[] = {"PvP/result_defeat", "Rank/result_victory"};
-
-template <class Owner, class Method>
-void Wire(engine::Button* button, Owner* owner, Method method) {
-  engine::Ref<Owner> self(owner);
-  button->AddListener([self, method] {
-    if (Owner* o = self.Get()) (o->*method)();
-  });
-}
-
-// The dimmed cover on a canvas of its own, taking every tap, and its frame.
-GameObject* Backdrop(const char* name, Transform* parent, Vector2 size, GameObject*& frame) {
-  GameObject* root = ui_widgets::FullScreen(name, parent);
-  auto* canvas = root->AddComponent<engine::Canvas>();
-  canvas->SetOverrideSorting(true);
-  canvas->SetSortingOrder(kPanelSorting);
-  ui_widgets::Fill(root, {0.f, 0.f, 0.f, 0.6f});
-  root->AddComponent<engine::BlockingPanel>();
-  frame = ui_widgets::Box("bgParent", root->GetTransform(), kCentre, {0.f, 0.f}, size);
-  ui_widgets::Fill(frame, kFrame);
-  return root;
-}
 
 engine::Button* CloseButton(Transform* frame) {
   return ui_widgets::CaptionButton("ButtonClose", frame, {1.f, 1.f}, {-70.f, -70.f}, {100.f, 100.f}, "Online/close",
@@ -131,7 +111,7 @@ GameObject* BuildRankRow(Transform* parent) {
 GameObject* BuildPanelRanking(Transform* parent) {
   const Vector2 size{1500.f, 1020.f};
   GameObject* frame = nullptr;
-  GameObject* root = Backdrop("PanelRanking", parent, size, frame);
+  GameObject* root = Backdrop("PanelRanking", parent, size, kFrame, "bgParent", frame);
   auto* panel = root->AddComponent<PanelRanking>();
   Transform* f = frame->GetTransform();
   ui_widgets::Label("Title", f, {0.5f, 1.f}, {0.f, -55.f}, {900.f, 90.f}, "PvP/pvp_ui_ranking_title", 56, kLight);
@@ -205,7 +185,7 @@ GameObject* BuildHistoryRow(Transform* parent) {
 GameObject* BuildPanelHistoryPvP(Transform* parent) {
   const Vector2 size{1640.f, 1000.f};
   GameObject* frame = nullptr;
-  GameObject* root = Backdrop("PanelHistoryPvP", parent, size, frame);
+  GameObject* root = Backdrop("PanelHistoryPvP", parent, size, kFrame, "bgParent", frame);
   auto* panel = root->AddComponent<PanelHistoryPvP>();
   panel->bgParent = frame->GetTransform();
   Transform* f = frame->GetTransform();
